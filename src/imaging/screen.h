@@ -1,0 +1,18 @@
+// Pixels from the desktop, for picking a colour anywhere on it.
+#pragma once
+
+#include "imaging/image.h"
+
+namespace orvin {
+
+/// Resizes an image of 24 or 32 bits and fills it with an area of the screen. A side of 0 or less means the screen's,
+/// and the area is moved and cut so that it lies on the screen.
+[[nodiscard]] bool copyscreen(point corner, extent size, raster& image);
+
+/// The colour of the screen pixel nearest to `position`; black when it cannot be read.
+[[nodiscard]] colorvalue screenpixel(point position);
+
+/// The same under the pointer.
+[[nodiscard]] colorvalue screenpixel();
+
+}  // namespace orvin
