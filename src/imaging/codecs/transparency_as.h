@@ -1,0 +1,11 @@
+#pragma once
+
+namespace orvin {
+
+/// What a reader does with the pixels that a GIF or an icon marks as transparent.
+enum class transparency_as {
+  white,  ///< paints them white, and the first pixel too so that it names the transparent colour
+  alpha,  ///< gives them alpha 0; only in a 32-bit image
+};
+
+}  // namespace orvin
