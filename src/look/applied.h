@@ -1,0 +1,104 @@
+// The look in force: what `applysettings` last made of the system settings. Everything here changes only then.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "look/schemes.h"
+
+namespace orvin {
+
+enum class wine_mode { automatic = 0, enabled = 1, disabled = 2 };
+
+/// The members have the names of their keys, where those allow it. These defaults hold only until the first apply.
+struct applied_settings {
+  std::string colorname;
+  std::string framename;
+  std::string fontname;  ///< the font in use
+  std::string fontname2;
+  std::string fontnameraw;  ///< as stored: "*" stands for the custom font
+  std::string fontnameraw2;
+
+  int bordersize = 32;
+  int scrollsize = 20;
+  int fontsize = 10;
+  int fontsize2 = 12;
+  int zoom = 0;  ///< 0 is automatic; the factor is `zoomunit`
+  int sparkle = 0;
+  int fontfeather = 0;   ///< the soften mode of text
+  int fontfeatherf = 0;  ///< 0 plain glyphs, 1 to 3 anti-aliased with ever more grey levels
+  wine_mode winemode = wine_mode::automatic;
+
+  bool wine = false;  ///< Wine support is in force
+  bool startlink = false;
+  bool desktoplink = false;
+  bool touch = false;
+  bool headlarge = false;
+  bool doubleclicks = false;
+  bool round = false;
+  bool minimalscroll = false;
+  bool softclose = false;
+  bool framemax = false;
+  bool ecomode = false;
+  bool buffer32 = true;  ///< "32bit"
+  bool realtimehelp = false;
+  bool ontop = false;
+  bool help_bw = false;
+  bool help_show = false;
+  bool help_max = false;
+  bool coloriseimages = false;
+  bool enhanced = false;
+  bool specialcolors = false;
+  bool shaderound = false;
+  bool shadeglow = false;
+  bool safearea = false;
+  bool splash = false;
+  bool lockposition = false;  ///< not stored: see `setlockposition`
+
+  // Worked out from the above.
+  int zoomunit = 1;
+  float textscale = 1;
+  int text_height = 14;
+  std::string frame_style;
+  int frame_best_size = 0;
+  int frame_style_changes = 0;
+  look_entries entries;
+};
+
+/// The same object for the whole run, so references into it stay valid.
+const applied_settings& applied();
+
+/// The look entries of ordinary controls and of title areas.
+inline const tvirtualinfo& standard_look() {
+  return applied().entries.standard;
+}
+inline const tvirtualinfo& title_look() {
+  return applied().entries.title;
+}
+
+/// The height of a line of the interface's fonts, regular or bold, and one and a half times that for large titles.
+int looktextheight();
+int large_title_height();
+
+/// The height of a row of a list or a menu.
+int lookrowheight();
+
+/// The thickness of a window's frame and of a scroll bar, in pixels.
+int lookbordersize();
+int scrollbarsize();
+
+/// The two font sizes times the zoom, as they are given to the font cache.
+int zoomed_font_size();
+int zoomed_font_size2();
+
+/// How far the pointer moves before a press counts as a drag.
+int drag_threshold();
+int fine_drag_threshold();
+
+/// The shade code for the fills of controls.
+std::string_view shadetexture();
+
+/// The border size at which the frame style in use looks best; 0 when it names none.
+int framemargin();
+
+}  // namespace orvin

@@ -1,0 +1,42 @@
+// How much larger the interface is drawn: by the zoom, and by the size of its font.
+#pragma once
+
+#include "platform/geometry.h"
+
+namespace orvin {
+
+/// The interface zoom, 1..4: frames, icons and lines are this many times as thick.
+int zoomunit();
+
+/// The interface scale: how wide the interface font runs beside the 8-point reference font, 0.5 to 2.3.
+float textscale();
+
+/// 8 for a screen of at least 7680 x 4320, 4 for one of at least 3840 x 2160, else 2.
+int screenresclass(extent screen);
+
+/// The largest zoom, 2..4, that a screen has room for beside a frame of that size.
+int maxzoom(extent screen, int bordersize);
+
+/// The same for the screen and the frame in use.
+int maxzoom();
+
+/// Times the zoom.
+[[nodiscard]] extent zoomscale(extent size);
+
+/// Times the zoom or the interface scale (a fifth more in touch mode), whichever is larger.
+[[nodiscard]] extent zoomsize(extent size);
+
+/// Both enlarged like that, but not for touch, and the larger of each side taken.
+[[nodiscard]] extent zoomsizeatleast(extent size, extent minimum);
+
+/// The smallest sizes that a finger can hit.
+int touchsize();
+int touchsizelarge();
+
+/// In touch mode, `size` raised to `minimum`.
+int applytouchsize(int size, int minimum);
+
+/// `size` shrunk, never enlarged, to fit `box` with its proportions kept. Each side is at least 1.
+[[nodiscard]] extent fitinbox(extent box, extent size);
+
+}  // namespace orvin
