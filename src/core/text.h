@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,6 +140,9 @@ private:
 
 /// All the lines. They point into `text`.
 [[nodiscard]] std::vector<std::string_view> split_lines(std::string_view text);
+
+/// The lines, each followed by CR LF.
+[[nodiscard]] std::string join_lines(std::span<const std::string_view> lines);
 
 [[nodiscard]] std::string firstline(std::string_view text);
 

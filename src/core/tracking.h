@@ -128,7 +128,7 @@ public:
   void memfree() noexcept;
 
 private:
-  void adopt(void* bytes, int size) noexcept;
+  bool adopt(void* bytes, int size) noexcept;
 
   std::uint8_t* bytes_ = nullptr;
   int size_ = 0;

@@ -175,7 +175,7 @@ public:
 private:
   [[nodiscard]] bool is_self(byte_view source) const;
   [[nodiscard]] bool overlaps(byte_view source) const;
-  void insert_bytes(byte_view source, int index);
+  bool insert_part(byte_view source, int index, std::int64_t first, std::int64_t last);
   void write_bytes(byte_view source, std::int64_t index);
 
   memory_block block_;

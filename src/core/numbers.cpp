@@ -1,0 +1,30 @@
+#include "core/numbers.h"
+
+#include <cmath>
+
+namespace orvin {
+namespace {
+
+constexpr std::int64_t max_int64 = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t min_int64 = std::numeric_limits<std::int64_t>::min();
+
+}  // namespace
+
+std::int64_t subint64(std::int64_t first, std::int64_t second) {
+  std::int64_t difference = 0;
+  if (!__builtin_sub_overflow(first, second, &difference)) return difference;
+  return second < 0 ? max_int64 : min_int64;
+}
+
+std::int64_t mulint64(std::int64_t first, std::int64_t second) {
+  std::int64_t product = 0;
+  if (!__builtin_mul_overflow(first, second, &product)) return product;
+  return (first < 0) == (second < 0) ? max_int64 : min_int64;
+}
+
+int round_to_int(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::lrint(std::clamp<double>(value, min_int, max_int)));
+}
+
+}  // namespace orvin
