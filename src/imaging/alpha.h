@@ -53,6 +53,9 @@ struct alpha_statistics {
 /// Sets every value; clamped to 0..255.
 bool imagesetalpha(raster& image, int value);
 
+/// A 32-bit picture whose alpha is zero throughout came from a program that does not fill it in: makes it opaque.
+void make_opaque_if_blank(raster& image);
+
 /// Multiplies every value by `opacity` / 255. What was visible at all keeps at least 1.
 bool scaleimagealpha(raster& image, int opacity);
 

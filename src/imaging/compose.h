@@ -1,9 +1,8 @@
 // The compose engine, which draws one picture into another.
 #pragma once
 
-#include <limits>
-
-#include "imaging/color_effects.h"
+#include "core/numbers.h"
+#include "imaging/effects/color_effects.h"
 #include "imaging/fixed_box.h"
 #include "imaging/image.h"
 #include "imaging/owner_mask.h"
@@ -21,7 +20,7 @@ enum class key_mode {
 /// The defaults give a plain copy.
 struct compose_options {
   /// Destination pixels outside it are not touched.
-  rect clip{0, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+  rect clip = hugerect();
   owner_mask owner{};
   int opacity = 255;
   key_mode keying = key_mode::off;

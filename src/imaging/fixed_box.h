@@ -3,19 +3,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
+#include "core/numbers.h"
 #include "platform/geometry.h"
 
 namespace orvin {
 
-/// One pixel in fixed point.
-inline constexpr std::int64_t fixed_one = 10000;
-
 /// Whole pixels, cut towards zero and kept within an int.
-constexpr int fixedtoint(std::int64_t value) {
-  using limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<std::int64_t>(value / fixed_one, limits::min(), limits::max()));
+constexpr int fixedtoint(fixed_point value) {
+  return saturate_int(value / fixed_one);
 }
 
 /// Which ways a picture is turned over.
@@ -26,10 +22,10 @@ struct reflection {
 
 /// A negative width mirrors what is drawn and a negative height flips it; the box stays where it is.
 struct fixed_box {
-  std::int64_t left = 0;
-  std::int64_t top = 0;
-  std::int64_t width = 0;
-  std::int64_t height = 0;
+  fixed_point left = 0;
+  fixed_point top = 0;
+  fixed_point width = 0;
+  fixed_point height = 0;
 
   /// The box of exactly these pixels.
   static constexpr fixed_box of(const rect& area) {

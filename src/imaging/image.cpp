@@ -5,6 +5,9 @@
 #include <new>
 #include <utility>
 
+#include "imaging/alpha.h"
+#include "imaging/copy.h"
+
 namespace orvin {
 namespace {
 
@@ -95,16 +98,8 @@ int tbmp::usable_bits(int bits) const {
 
 bool tbmp::assign(const raster& source) {
   if (!rasterinfo(source) || !setformat(source.bits(), source.width(), source.height())) return false;
-  with_pixels(source, *this, [](auto from, auto to) {
-    auto target = to.all().begin();
-    for (const auto pixel : from.all()) store_pixel(*target++, to_pixel32(pixel));
-  });
-
-  if (bits() != 32) return true;
-  const std::span<pixel32> all = pixels<pixel32>().all();
-  if (std::all_of(all.begin(), all.end(), [](pixel32 pixel) { return pixel.alpha == alpha_transparent; })) {
-    for (pixel32& pixel : all) pixel.alpha = alpha_opaque;
-  }
+  copyarea(*this, imagerect(*this), source, imagerect(source));
+  make_opaque_if_blank(*this);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/tracking.h"
 #include "imaging/pixel.h"
 #include "platform/geometry.h"
 
@@ -183,6 +184,8 @@ public:
 
 private:
   [[nodiscard]] int usable_bits(int bits) const override;
+
+  [[no_unique_address]] instance_counter<object_kind::image> counter_;
 };
 
 /// A bitmap that is painted on and handed to the host: 1, 15, 16, 24 or 32 bits a pixel; any other depth becomes 32.
@@ -227,6 +230,7 @@ private:
   [[nodiscard]] int usable_bits(int bits) const override;
 
   int lockcount_ = 0;
+  [[no_unique_address]] instance_counter<object_kind::bmp> counter_;
 };
 
 /// New images with every byte zero and each side at least 1. They throw std::bad_alloc as the constructors do.

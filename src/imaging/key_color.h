@@ -19,7 +19,7 @@ inline constexpr colorvalue first_pixel_key = -1;
 
 /// The same as a pixel to compare with.
 [[nodiscard]] inline pixel24 keycolorrgb(const raster& image, colorvalue code) {
-  return to_pixel24(pixel_from_color(resolvekeycolor(image, code)));
+  return colortobgr(resolvekeycolor(image, code));
 }
 
 /// Whether a pixel has the key colour. Alpha does not count, and grey is compared with the key's red.

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/color.h"
+#include "core/numbers.h"
+
 namespace orvin {
 
 /// A grey level, a mask value or an alpha value.
@@ -12,13 +15,7 @@ using pixel8 = std::uint8_t;
 /// Five bits a channel, red in the lowest five.
 using pixel16 = std::uint16_t;
 
-struct pixel24 {
-  std::uint8_t blue = 0;
-  std::uint8_t green = 0;
-  std::uint8_t red = 0;
-
-  friend constexpr bool operator==(pixel24, pixel24) = default;
-};
+using pixel24 = bgr_pixel;
 
 /// The colour is not multiplied by the alpha.
 struct pixel32 {
@@ -77,21 +74,31 @@ constexpr void store_pixel(pixel16& target, pixel32 value) {
 }
 
 /// The pixel of a colour value, whose top byte is ignored.
-constexpr pixel32 pixel_from_color(std::int32_t color, std::uint8_t alpha = alpha_opaque) {
-  return {static_cast<std::uint8_t>(color >> 16), static_cast<std::uint8_t>(color >> 8),
-          static_cast<std::uint8_t>(color), alpha};
+constexpr pixel32 pixel_from_color(colorvalue color, std::uint8_t alpha = alpha_opaque) {
+  return {blue_of(color), green_of(color), red_of(color), alpha};
 }
 
 /// The colour value of any pixel, with a top byte of 0.
 template <class pixel_type>
-constexpr std::int32_t color_from_pixel(pixel_type pixel) {
+constexpr colorvalue color_from_pixel(pixel_type pixel) {
   const pixel24 color = to_pixel24(pixel);
-  return static_cast<std::int32_t>(color.red | (color.green << 8) | (color.blue << 16));
+  return rgbcolor(color.red, color.green, color.blue);
 }
 
 /// `over` laid on `under` with a coverage of 0..255, rounded down.
 constexpr std::uint8_t blend_channel(int under, int over, int coverage) {
-  return static_cast<std::uint8_t>(((255 - coverage) * under + coverage * over) / 255);
+  return div255((255 - coverage) * under + coverage * over);
+}
+
+/// The same for all four channels.
+constexpr pixel32 blend_pixels(pixel32 under, pixel32 over, int coverage) {
+  return {blend_channel(under.blue, over.blue, coverage), blend_channel(under.green, over.green, coverage),
+          blend_channel(under.red, over.red, coverage), blend_channel(under.alpha, over.alpha, coverage)};
+}
+
+/// `alpha` times `factor` / 255, except that what was visible at all stays so.
+constexpr std::uint8_t scale_alpha(int alpha, int factor) {
+  return alpha == 0 ? alpha_transparent : std::max<std::uint8_t>(div255(alpha * factor), 1);
 }
 
 }  // namespace orvin

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "imaging/color_effects.h"
+#include "imaging/effects/color_effects.h"
 #include "imaging/feather.h"
 #include "imaging/fixed_box.h"
 #include "imaging/image.h"
