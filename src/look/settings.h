@@ -70,8 +70,8 @@ bool getsettingbool(std::string_view key);
 
 /// What the look asks of the layers above it. Any may be empty.
 struct look_hooks {
-  /// Keeps the main window above all others, or no longer. Called at every apply.
-  std::function<void(bool on_top)> set_on_top;
+  /// `showhelppanel`, called at every apply with the setting "help.show".
+  std::function<void(bool show)> show_help_panel;
 
   /// The application object's own `saveprgsettings`.
   std::function<void()> save_program_settings;

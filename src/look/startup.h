@@ -1,12 +1,7 @@
 // Start-up and shut-down of the library.
 #pragma once
 
-#include <string_view>
-
 namespace orvin {
-
-/// The program's display name.
-inline constexpr std::string_view programtitle = "Orvin";
 
 /// Brings every program-wide table into a known state, reads both settings files and applies them to the look.
 /// The host must be up. Runs once: a second call, or one after the halt, does nothing.
