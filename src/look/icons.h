@@ -10,8 +10,8 @@
 namespace orvin {
 
 /// The TEA picture of an icon, not copied. An id without a picture of its own gives the default picture;
-/// `icon_id::none` and a stale handle of the small-picture store give no bytes. The bytes of a built-in icon last for
-/// ever, those of a handle until the store next changes.
+/// `icon_id::none`, a reserved id and a stale handle of the small-picture store give no bytes. The bytes of a built-in
+/// icon last for ever, those of a handle until it is freed.
 [[nodiscard]] byte_view iconpicture(icon_id id);
 
 /// An icon's picture with what its header says.
@@ -36,8 +36,8 @@ struct icon_header {
 /// The icon that documents call `name`, such as "save20", in any letter case.
 [[nodiscard]] std::optional<icon_id> iconidbyname(std::string_view name);
 
-/// The icon for a file name, an extension or a filter group such as "cur+ani", in any letter case; nothing for a type
-/// that has no icon of its own.
+/// The icon for a file name, an extension with its dot or a filter group such as "cur+ani", in any letter case;
+/// nothing for a type that has no icon of its own.
 [[nodiscard]] std::optional<icon_id> extensioniconid(std::string_view name);
 
 /// `extensioniconid`, with the generic file icon for the other types.
