@@ -7,9 +7,6 @@
 // program or, when it cannot be written there, in the user's data folder. Every folder ends in "/".
 namespace orvin {
 
-/// The program's display name.
-inline constexpr std::string_view program_title = "Orvin";
-
 /// The folder of the program file.
 [[nodiscard]] std::string rootfolder();
 

@@ -1,0 +1,18 @@
+#include "core/system/program.h"
+
+#include "core/files/paths.h"
+#include "core/text.h"
+#include "platform/application.h"
+#include "platform/shell.h"
+
+namespace orvin {
+
+std::string programname() {
+  return stripext(pathfilename(platform::program_path()));
+}
+
+std::string firstparam() {
+  return platform::command_line().empty() ? "" : platform::command_line().front();
+}
+
+}  // namespace orvin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QEvent>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "platform/events.h"
+
+class QDropEvent;
+class QInputEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QSinglePointEvent;
+class QString;
+class QWheelEvent;
+class QWindow;
+
+namespace orvin::platform {
+
+/// Turns the input that Qt gives one window into our events.
+class input_translator {
+public:
+  input_translator(const QWindow& window, std::function<void(event)> emit_event);
+
+  /// False for an event that is not input.
+  bool translate(QEvent& native);
+
+  /// An event that happens now, where the pointer was last seen.
+  [[nodiscard]] event make_event(event_kind kind) const;
+
+private:
+  event make_event(event_kind kind, const QInputEvent& native);
+  event make_pointer_event(event_kind kind, const QSinglePointEvent& native);
+  std::int64_t own_time(const QInputEvent& native);
+
+  void translate_button(event_kind kind, const QMouseEvent& native);
+  void translate_wheel(const QWheelEvent& native);
+  void translate_key(const QKeyEvent& native);
+  void translate_text(const QString& text, event typed);
+  void translate_drop(const QDropEvent& native);
+
+  const QWindow& window_;
+  std::function<void(event)> emit_;
+  point pointer_;
+  int wheel_remainder_ = 0;
+  std::optional<std::int64_t> clock_offset_;
+};
+
+}  // namespace orvin::platform

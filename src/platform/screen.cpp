@@ -1,0 +1,95 @@
+#include "platform/screen.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+#include <cstdint>
+
+#include "platform/application.h"
+#include "platform/desktop/convert.h"
+#include "platform/desktop/x11.h"
+#include "platform/substitutes.h"
+#include "platform/window.h"
+
+namespace orvin::platform {
+namespace {
+
+/// The monitor that shows most of the main window.
+const QScreen* current_screen() {
+  if (!connected()) return nullptr;
+  const QScreen* best = QGuiApplication::primaryScreen();
+  if (main_window() == nullptr) return best;
+
+  const QRect window_area = to_qt(main_window()->bounds());
+  const auto overlap = [&](const QScreen* screen) {
+    const QRect shared = screen->geometry() & window_area;
+    return std::int64_t{shared.width()} * shared.height();
+  };
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (overlap(screen) > overlap(best)) best = screen;
+  }
+  return best;
+}
+
+void draw_monitors(QPainter& painter, const QRect& area) {
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QRect part = screen->geometry() & area;
+    if (part.isEmpty()) continue;
+    const QPoint corner = part.topLeft() - screen->geometry().topLeft();
+    painter.drawPixmap(part.topLeft(), screen->grabWindow(0, corner.x(), corner.y(), part.width(), part.height()));
+  }
+}
+
+// Under XWayland the desktop reads as black, our own window included.
+void draw_main_window(QPainter& painter, const rect& area) {
+  const window* shown = main_window();
+  if (shown == nullptr || !shown->visible() || shown->state() == window_state::minimised) return;
+  if (intersection(shown->bounds(), area).empty()) return;
+  const bitmap contents = shown->contents();
+  painter.drawImage(to_qt(shown->bounds().origin()), borrow_image(contents.view(), fourth_byte::ignored));
+}
+
+}  // namespace
+
+rect screen_bounds() {
+  const QScreen* screen = current_screen();
+  return screen != nullptr ? from_qt(screen->geometry()) : rect{};
+}
+
+extent screen_size() {
+  return screen_bounds().size();
+}
+
+rect work_area() {
+  const QScreen* screen = current_screen();
+  return screen != nullptr ? from_qt(screen->availableGeometry()) : rect{};
+}
+
+rect desktop_bounds() {
+  const QScreen* screen = current_screen();
+  return screen != nullptr ? from_qt(screen->virtualGeometry()) : rect{};
+}
+
+point pointer_position() {
+  if (substituted().pointer_position) return substituted().pointer_position();
+  return connected() ? from_qt(QCursor::pos()) : point{};
+}
+
+std::optional<bitmap> capture_screen(const rect& area) {
+  if (area.empty() || current_screen() == nullptr) return std::nullopt;
+  QImage captured(to_qt(area.size()), QImage::Format_RGB32);
+  if (captured.isNull()) return std::nullopt;
+  captured.fill(Qt::black);
+
+  QPainter painter(&captured);
+  painter.translate(to_qt(-area.origin()));
+  if (desktop_link() != nullptr) draw_monitors(painter, to_qt(area));
+  draw_main_window(painter, area);
+  painter.end();
+  return to_bitmap(captured);
+}
+
+}  // namespace orvin::platform
