@@ -14,7 +14,7 @@ enum class event_kind {
   pointer_move,
   wheel,
   key_down,    ///< repeats while the key is held
-  key_up,      ///< comes once, when the key is let go
+  key_up,      ///< comes once, and only for a key that went down in this window
   character,   ///< follows the `key_down` that typed it; Enter types 13; nothing else is typed with Ctrl or Alt held
   drop,        ///< files were dropped at `position`
   close,       ///< the user, the session or a signal asks the program to close; the window stays open

@@ -63,11 +63,11 @@ public:
     return picture_;
   }
 
-  // A window manager sizes the window itself and ignores our bounds. Without one, only the state would change.
   void maximise() {
     if (windowStates() == Qt::WindowNoState) normal_geometry_ = geometry();
+    // Sizing is the window manager's job, and one that is sent bounds as well undoes the state.
+    if (lacks_window_manager()) setGeometry(to_qt(work_area()));
     setWindowStates(Qt::WindowMaximized);
-    setGeometry(to_qt(work_area()));
   }
 
   void restore() {
@@ -90,7 +90,10 @@ protected:
         happened->ignore();
         return true;
       case QEvent::FocusOut:
-      case QEvent::WindowBlocked: notify(event_kind::focus_lost); break;
+      case QEvent::WindowBlocked:
+        input_.forget_held_keys();
+        notify(event_kind::focus_lost);
+        break;
       case QEvent::Move: remember_normal_geometry(); break;
       case QEvent::Resize:
         remember_normal_geometry();

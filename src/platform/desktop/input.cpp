@@ -153,7 +153,12 @@ void input_translator::translate_wheel(const QWheelEvent& native) {
 
 void input_translator::translate_key(const QKeyEvent& native) {
   const bool pressed = native.type() == QEvent::KeyPress;
-  if (!pressed && native.isAutoRepeat()) return;
+  if (pressed) {
+    held_keys_.insert(native.nativeScanCode());
+  } else if (native.isAutoRepeat() || held_keys_.erase(native.nativeScanCode()) == 0) {
+    // Enter acts on its release, so the one that closed the error box or started the program must not count here.
+    return;
+  }
 
   event made = make_event(pressed ? event_kind::key_down : event_kind::key_up, native);
   made.key = key_of(native.key());

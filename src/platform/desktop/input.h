@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "platform/events.h"
 
@@ -27,6 +28,9 @@ public:
   /// False for an event that is not input.
   bool translate(QEvent& native);
 
+  /// After this, the release of a key is passed on only if it was pressed again.
+  void forget_held_keys() { held_keys_.clear(); }
+
   /// An event that happens now, where the pointer was last seen.
   [[nodiscard]] event make_event(event_kind kind) const;
 
@@ -45,6 +49,7 @@ private:
   std::function<void(event)> emit_;
   point pointer_;
   int wheel_remainder_ = 0;
+  std::set<std::uint32_t> held_keys_;  ///< by scan code
   std::optional<std::int64_t> clock_offset_;
 };
 
