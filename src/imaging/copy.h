@@ -21,6 +21,14 @@ inline bool copyarea(raster& destination, const rect& box, const raster& source,
   return copyarea(destination, fixed_box::of(box), source, area);
 }
 
+/// A copy of the pixels and the information at another depth.
+[[nodiscard]] inline tbasicimage image_at_depth(const raster& source, int bits) {
+  tbasicimage copy = imagenew(bits, source.width(), source.height());
+  copyarea(copy, imagerect(copy), source, imagerect(source));
+  copyanimationinfo(copy, source);
+  return copy;
+}
+
 /// Copies the top-left `size` pixels between two images of one depth. False when either is smaller than that.
 bool copyimagerows(raster& destination, const raster& source, extent size);
 

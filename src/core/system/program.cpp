@@ -15,4 +15,8 @@ std::string firstparam() {
   return platform::command_line().empty() ? "" : platform::command_line().front();
 }
 
+std::string_view program_version() {
+  return ORVIN_VERSION;
+}
+
 }  // namespace orvin

@@ -8,6 +8,9 @@ namespace orvin {
 /// The program's display name.
 inline constexpr std::string_view programtitle = "Orvin";
 
+/// The release, such as "1.0".
+[[nodiscard]] std::string_view program_version();
+
 /// The name of the program file, without folder and extension.
 [[nodiscard]] std::string programname();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/bytes.h"
@@ -30,6 +31,9 @@ struct image_write_options {
   int quality = 0;      ///< JPG and JIF: 1..100, or 0 for the usual quality. PNG: the colour reduction 0..5
   bool border = false;  ///< PNG and BMP: the outermost pixels count as key pixels
 };
+
+/// The format that a name asks for, in upper case: a file name's extension, or the whole text when it has none.
+[[nodiscard]] std::string named_format(std::string_view name);
 
 /// Encodes as "BMP", "GIF", "JPG", "JIF", "JPEG" (always at the best quality), "PNG" or "TEA". `format` is one of these
 /// in any case, or a file name that has it as its extension.
