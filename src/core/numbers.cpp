@@ -1,12 +1,20 @@
 #include "core/numbers.h"
 
 #include <cmath>
+#include <string>
+
+#include "core/system/shell.h"
 
 namespace orvin {
 namespace {
 
 constexpr std::int64_t max_int64 = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t min_int64 = std::numeric_limits<std::int64_t>::min();
+
+void check_location(int location) {
+  constexpr int first_location = 1'000'000;
+  if (location < first_location) showerror("Invalid no zero location value " + std::to_string(location));
+}
 
 }  // namespace
 
@@ -25,6 +33,16 @@ std::int64_t mulint64(std::int64_t first, std::int64_t second) {
 int round_to_int(double value) {
   if (std::isnan(value)) return 0;
   return static_cast<int>(std::lrint(std::clamp<double>(value, min_int, max_int)));
+}
+
+int nozero(int location, int value) {
+  check_location(location);
+  return nozero(value);
+}
+
+float nozerosingle(int location, float value) {
+  check_location(location);
+  return nozerosingle(value);
 }
 
 }  // namespace orvin

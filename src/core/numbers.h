@@ -119,6 +119,10 @@ constexpr void addnonneg(int& counter, int delta) {
   return value == 0.0F ? 1.0F : value;
 }
 
+/// The same for a caller that names itself by a location code. A code below 1000000 is reported in the error box.
+[[nodiscard]] int nozero(int location, int value);
+[[nodiscard]] float nozerosingle(int location, float value);
+
 /// A number with four decimals, held as its value times `fixed_one`.
 using fixed_point = std::int64_t;
 inline constexpr fixed_point fixed_one = 10000;
