@@ -1,0 +1,7 @@
+#include "imaging/codecs/gif.h"
+#include "picture_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace orvin;
+  return check_picture_reader([&](raster& image) { return gifread(image, {data, size}, transparency_for(size)); });
+}
