@@ -76,7 +76,7 @@ std::optional<file_type> first_known_type(std::string_view formats) {
 }
 
 bool contains_nocase(std::string_view text, std::string_view part) {
-  return part.empty() || !std::ranges::search(text, part, {}, to_lower, to_lower).empty();
+  return lowertext(text).find(lowertext(part)) != std::string::npos;
 }
 
 }  // namespace
