@@ -1,6 +1,7 @@
 // How much larger the interface is drawn: by the zoom, and by the size of its font.
 #pragma once
 
+#include "imaging/fit.h"
 #include "platform/geometry.h"
 
 namespace orvin {
@@ -35,8 +36,5 @@ int touchsizelarge();
 
 /// In touch mode, `size` raised to `minimum`.
 int applytouchsize(int size, int minimum);
-
-/// `size` shrunk, never enlarged, to fit `box` with its proportions kept. Each side is at least 1.
-[[nodiscard]] extent fitinbox(extent box, extent size);
 
 }  // namespace orvin

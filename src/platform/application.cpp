@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,6 +126,10 @@ bool connected() {
 
 const std::vector<std::string>& command_line() {
   return arguments();
+}
+
+int process_id() {
+  return getpid();
 }
 
 void restore_normal_priority() {

@@ -42,6 +42,9 @@ private:
 /// The arguments that the application was made with.
 [[nodiscard]] const std::vector<std::string>& command_line();
 
+/// Tells this process from all others that are running.
+[[nodiscard]] int process_id();
+
 /// Returns the process to normal scheduling priority, where the system allows it.
 void restore_normal_priority();
 

@@ -20,6 +20,7 @@
 namespace orvin {
 
 inline constexpr int font_glyph_count = 256;
+inline constexpr int min_font_points = 5;
 inline constexpr std::size_t font_blob_header_size = 1544;
 
 struct font_descriptor {

@@ -2,7 +2,6 @@
 // run, though the 37th font that is made takes over the slot of the oldest.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 

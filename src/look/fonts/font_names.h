@@ -1,4 +1,4 @@
-// Font aliases, and the fonts that are installed.
+// Font aliases, and the fonts that are installed. Names are display text.
 #pragma once
 
 #include <optional>

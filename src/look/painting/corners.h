@@ -2,7 +2,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
 
+#include "core/numbers.h"
 #include "platform/geometry.h"
 
 namespace orvin {
@@ -43,8 +47,9 @@ constexpr row_span columns_of(const rect& area) {
   return {area.left, area.right};
 }
 
+/// Safe for a rectangle that stands for "everything".
 constexpr int smaller_side(const rect& area) {
-  return std::min(area.width(), area.height());
+  return saturate_int(std::min(std::int64_t{area.right} - area.left, std::int64_t{area.bottom} - area.top) + 1);
 }
 
 /// The pixels of one row of an outline. On the top and the bottom row they are joined by a line.
@@ -64,21 +69,27 @@ public:
   const rect& bounds() const { return bounds_; }
 
   /// The columns of row `y` that lie inside the corners.
-  row_span roundrowspan(int y) const;
+  row_span roundrowspan(int y) const {
+    const int inset = outline_offsets(y).left;
+    return {bounds_.left + inset, bounds_.right - inset};
+  }
 
   /// The columns that a one-pixel outline takes in row `y`.
-  row_edges roundrowedges(int y) const;
+  row_edges roundrowedges(int y) const {
+    const row_span offsets = outline_offsets(y);
+    return {{bounds_.left + offsets.left, bounds_.left + offsets.right},
+            {bounds_.right - offsets.right, bounds_.right - offsets.left}};
+  }
 
 private:
-  enum class profile { square, small, small_thin, large };
-
-  static profile profile_for(const corner_options& corners, int corner_size);
-
-  /// 0 for the top and the bottom row, 1 for their neighbours, and so on.
-  int depth_of(int y) const { return std::min(y - bounds_.top, bounds_.bottom - y); }
+  /// How far from either side the outline begins and ends in row `y`.
+  row_span outline_offsets(int y) const {
+    const std::int64_t depth = std::min(std::int64_t{y} - bounds_.top, std::int64_t{bounds_.bottom} - y);
+    return depth >= 0 && depth < std::ssize(corner_) ? corner_[static_cast<std::size_t>(depth)] : row_span{0, 0};
+  }
 
   rect bounds_;
-  profile profile_;
+  std::span<const row_span> corner_;
 };
 
 }  // namespace orvin

@@ -9,7 +9,7 @@ namespace orvin {
 inline constexpr int max_sparkle = 20;
 inline constexpr int sparkle_table_size = 10000;
 
-/// Refills the table with offsets of -strength to strength - 1, unless it was last made for that strength (0..20).
+/// Refills the table with random bytes below twice the strength, unless it was last made for that strength (0..20).
 void makesparkletable(int strength);
 
 /// How often the table was refilled.
@@ -20,7 +20,7 @@ int sparkle_table_changes();
 int sparkleposition();
 void setsparkleposition(int position);
 
-/// The offsets for the next `count` pixels, or for fewer where the table wraps round. Moves the position past them.
-std::span<const std::int8_t> take_sparkle(int count);
+/// The noise for the next `count` pixels, or for fewer where the table wraps round. Moves the position past it.
+std::span<const std::uint8_t> take_sparkle(int count);
 
 }  // namespace orvin

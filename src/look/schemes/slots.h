@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "look/schemes.h"
+
+namespace orvin {
+
+struct slot_definition {
+  schemeslot slot;
+  std::string_view label;
+  colorvalue fallback = black_color;
+
+  /// Where a look entry keeps the colour; null for the seeds.
+  colorvalue tvirtualinfo::*field = nullptr;
+};
+
+/// The first so many slots are a scheme proper; the rest are the seeds.
+inline constexpr std::size_t scheme_color_count = 20;
+
+/// In ascending order, which is that of the texts.
+inline constexpr std::array<slot_definition, 26> slot_definitions{{
+    {schemeslot::frame, "Frame color", rgbcolor(15, 0, 0), &tvirtualinfo::frame},
+    {schemeslot::frame2, "Frame color 2", rgbcolor(255, 0, 0), &tvirtualinfo::frame2},
+
+    {schemeslot::standard_background, "Background", black_color, &tvirtualinfo::background},
+    {schemeslot::standard_border, "Border", rgbcolor(21, 0, 0), &tvirtualinfo::border},
+    {schemeslot::standard_highlight, "Highlight", black_color, &tvirtualinfo::highlight},
+    {schemeslot::standard_hover, "Hover", black_color, &tvirtualinfo::hover},
+    {schemeslot::standard_text, "Text", black_color, &tvirtualinfo::text},
+    {schemeslot::standard_text_highlight, "Text Highlight", black_color, &tvirtualinfo::text_highlight},
+    {schemeslot::standard_text_disable, "Text Disable", black_color, &tvirtualinfo::text_disable},
+    {schemeslot::standard_disable, "Disable", black_color, &tvirtualinfo::disable},
+    {schemeslot::standard_disable_border, "Disable Border", black_color, &tvirtualinfo::disable_border},
+
+    {schemeslot::title_background, "Background", black_color, &tvirtualinfo::background},
+    {schemeslot::title_border, "Border", black_color, &tvirtualinfo::border},
+    {schemeslot::title_highlight, "Highlight", black_color, &tvirtualinfo::highlight},
+    {schemeslot::title_hover, "Hover", black_color, &tvirtualinfo::hover},
+    {schemeslot::title_text, "Text", black_color, &tvirtualinfo::text},
+    {schemeslot::title_text_highlight, "Text Highlight", black_color, &tvirtualinfo::text_highlight},
+    {schemeslot::title_text_disable, "Text Disable", black_color, &tvirtualinfo::text_disable},
+    {schemeslot::title_disable, "Disable", black_color, &tvirtualinfo::disable},
+    {schemeslot::title_disable_border, "Disable Border", black_color, &tvirtualinfo::disable_border},
+
+    {schemeslot::seed_frame, "Frame", white_color},
+    {schemeslot::seed_title, "Title", white_color},
+    {schemeslot::seed_standard, "Standard", white_color},
+    {schemeslot::seed_all_in_one, "All in one", white_color},
+    {schemeslot::seed_dark_light, "Dark + Light", white_color},
+    {schemeslot::seed_light_dark, "Light + Dark", white_color},
+}};
+
+/// What every "col2" text begins with.
+inline constexpr std::string_view col2_tag = "col2";
+
+/// The built-in scheme that "?default" stands for.
+inline constexpr std::string_view default_builtin_scheme = "?Satin Pink 3";
+
+}  // namespace orvin
