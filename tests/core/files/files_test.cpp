@@ -1,0 +1,140 @@
+#include "core/files/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "core/encoding/compression.h"
+#include "core/files/memory_files.h"
+#include "support/file_size_limit.h"
+#include "support/test_host.h"
+
+namespace orvin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class files : public testing::Test {
+protected:
+  ~files() override { reset_ramdisk(); }
+
+  std::string at(const std::string& name) const { return host_.scratch_folder() + name; }
+  std::size_t entry_count() const { return platform::read_folder(at("")).size(); }
+  static std::string content(const std::string& name) { return readtextfile(name).value_or("(unreadable)"); }
+
+private:
+  test_host host_;
+};
+
+TEST_F(files, every_name_that_the_host_allows_is_written_and_read) {
+  for (const auto* name : {"Shot 12:30:05.png", "a?*<>|", "back\\slash", "\xFF\xFE", "new/folders/deep"}) {
+    ASSERT_TRUE(writetextfile(at(name), name)) << name;
+    EXPECT_EQ(content(at(name)), name);
+  }
+  ASSERT_TRUE(writetextfile(at(std::string(255, 'n')), ""));
+  EXPECT_EQ(content(at(std::string(255, 'n'))), "");
+}
+
+TEST_F(files, bad_names_fail_with_their_own_texts) {
+  EXPECT_EQ(writetextfile("", "x").text(), "Bad file name");
+  EXPECT_EQ(readfile("@a").text(), "Bad file name");
+  EXPECT_EQ(writetextfile(at("a/../b"), "x").text(), "Task failed");
+  EXPECT_EQ(readfile(at("missing")).text(), "File not found");
+  EXPECT_EQ(writetextfile("!:/off", "x").text(), "File in use / access denied");
+  EXPECT_EQ(entry_count(), 0U);
+}
+
+TEST_F(files, a_full_disk_leaves_the_old_file_whole) {
+  ASSERT_TRUE(writetextfile(at("only copy"), "precious"));
+  {
+    const file_size_limit full_disk(100);
+    EXPECT_EQ(writefile(at("only copy"), tstr8(1000)).text(), "Out of disk space");
+  }
+  EXPECT_EQ(content(at("only copy")), "precious");
+  EXPECT_EQ(entry_count(), 1U);
+}
+
+TEST_F(files, writing_follows_a_link_and_keeps_the_mode) {
+  ASSERT_TRUE(writetextfile(at("target"), "old"));
+  fs::permissions(at("target"), fs::perms::owner_read | fs::perms::group_read);
+  fs::create_symlink("target", at("link"));
+  ASSERT_TRUE(writetextfile(at("link"), "new"));
+  EXPECT_TRUE(fs::is_symlink(at("link")));
+  EXPECT_EQ(content(at("target")), "new");
+  EXPECT_EQ(fs::status(at("target")).permissions(), fs::perms::owner_read | fs::perms::group_read);
+
+  fs::create_symlink("loop", at("loop"));
+  EXPECT_EQ(writetextfile(at("loop"), "x"), error::file_in_use);
+}
+
+TEST_F(files, a_private_file_is_new_and_for_its_user_alone) {
+  ASSERT_TRUE(write_private_file(at("record"), bytes_of("a")));
+  EXPECT_EQ(fs::status(at("record")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("elsewhere", at("trap"));
+  EXPECT_FALSE(write_private_file(at("trap"), bytes_of("a")));
+  EXPECT_FALSE(fileexists(at("elsewhere")));
+}
+
+TEST_F(files, pipes_devices_and_huge_files_fail_at_once) {
+  ASSERT_EQ(mkfifo(at("pipe").c_str(), S_IRWXU), 0);
+  EXPECT_EQ(readfile(at("pipe")).outcome(), error::file_in_use);
+  EXPECT_EQ(writetextfile(at("pipe"), "x"), error::file_in_use);
+  EXPECT_EQ(readfile("/dev/zero").outcome(), error::file_in_use);
+
+  ASSERT_TRUE(writetextfile(at("huge"), "head"));
+  fs::resize_file(at("huge"), 5'000'000'000);
+  EXPECT_EQ(readfile(at("huge")).outcome(), error::out_of_memory);
+  EXPECT_EQ(readfilepart(at("huge"), 0, 4)->bytes.gettext(), "head");
+}
+
+TEST_F(files, a_part_is_cut_to_the_file_on_either_drive) {
+  enableramdisk("");
+  for (const std::string& name : {at("twelve"), std::string("!:/twelve")}) {
+    ASSERT_TRUE(writetextfile(name, "0123456789ab"));
+    const result<file_part> part = readfilepart(name, 5, 10);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->bytes.gettext(), "56789ab");
+    EXPECT_EQ(part->file_size, 12);
+    EXPECT_EQ(part->next_position, 12);
+    EXPECT_EQ(readfilepart(name, -3, 2)->bytes.gettext(), "01");
+    EXPECT_EQ(readfilepart(name, 99, 2)->bytes.gettext(), "");
+  }
+}
+
+TEST_F(files, a_copy_is_skipped_only_for_the_same_file) {
+  ASSERT_TRUE(writetextfile(at("img.png"), "picture"));
+  EXPECT_TRUE(copyfile(at("img.png"), at("IMG.PNG")));
+  EXPECT_EQ(content(at("IMG.PNG")), "picture");
+
+  fs::create_hard_link(at("img.png"), at("twin"));
+  EXPECT_TRUE(copyfile(at("img.png"), at("twin")));
+  EXPECT_EQ(fs::hard_link_count(at("twin")), 2U);
+  EXPECT_EQ(copyfile(at("missing"), at("missing")), error::file_not_found);
+}
+
+TEST_F(files, dates_far_from_today_are_kept) {
+  EXPECT_EQ(filetimetodate(15'000'000).year, 1970);
+  EXPECT_EQ(filetimetodate(7'275'000'000).year, 2200);
+  EXPECT_EQ(filetimetodate(INT64_MIN).year, 1);
+}
+
+TEST_F(files, the_memory_drive_ignores_case_unpacks_and_holds_200_files) {
+  enableramdisk("Pictures");
+  ASSERT_TRUE(writetextfile("!:/Rose.jpg", "old"));
+  const tstr8 packed = *compressbuffer(bytes_of("unpacked"));
+  ASSERT_TRUE(writefile("!:/ROSE.JPG", packed));
+  EXPECT_FALSE(writefile("!:/rose.jpg", packed.slice(0, 6)));
+  EXPECT_EQ(content("!:/rose.jpg"), "unpacked");
+
+  for (int number = 1; number < 200; ++number) ASSERT_TRUE(writetextfile("!:/deep/" + std::to_string(number), "x"));
+  EXPECT_EQ(writetextfile("!:/deep/", ""), error::task_failed);
+  EXPECT_TRUE(removefile("!:/deep/1"));
+  EXPECT_TRUE(writetextfile("!:/deep/", ""));
+
+  const auto named = [](const char* name) { return testing::Field(&platform::folder_entry::name, name); };
+  EXPECT_THAT(listramdisk("!:/"), testing::ElementsAre(named("Rose.jpg"), named("deep")));
+}
+
+}  // namespace
+}  // namespace orvin
