@@ -1,0 +1,82 @@
+// Duzareze, the word-processing engine. It knows no window: a host owns a `tduzareze`, sends it "init", pushes keys and
+// pointer events, runs "timer" from its own timer, and paints it when "canpaint" and "mustpaint" say so.
+//
+//     tduzareze core;
+//     duzarezerun(core, "init");
+//     duzarezerun(core, "ioset", "Hello");
+//     duzarezekey(core, key_code::end);
+//     duzarezerun(core, "timer");
+//     duzarezepaint(core, buffer, {.view = page, .clip = visible});
+//
+// The directives are listed in the tables of "duzareze/directives/". Positions count from 1, lines from 0.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/bytes.h"
+#include "core/tstr8.h"
+#include "duzareze/record.h"
+#include "imaging/image.h"
+#include "imaging/owner_mask.h"
+#include "look/painting/corners.h"
+#include "platform/geometry.h"
+#include "windowing/keys.h"
+
+namespace orvin {
+
+struct directive_reply {
+  std::string text;        ///< a number, a flag ("1", and "0" or "") or a word; often empty
+  tstr8 output;            ///< the document that "ioget" wrote
+  std::string_view error;  ///< what went wrong, in words that last as long as the program
+
+  /// Whether the directive is known and was carried out. One with nothing to do, such as a refused edit, succeeds.
+  [[nodiscard]] bool ok() const { return error.empty(); }
+};
+
+/// Runs a directive, named in any case. One that sets a value only answers it when the argument is empty.
+directive_reply duzarezeexecute(tduzareze& core, std::string_view directive, byte_view argument = {});
+
+/// Whether the directive succeeded.
+bool duzarezerun(tduzareze& core, std::string_view directive, std::string_view argument = {});
+bool duzarezerun(tduzareze& core, std::string_view directive, int argument);
+
+/// Whether the directive answered something other than "" and "0".
+bool duzarezeflag(tduzareze& core, std::string_view directive, byte_view argument = {});
+bool duzarezeflagtext(tduzareze& core, std::string_view directive, std::string_view argument);
+
+/// The directive's answer as a number; 0 when it failed.
+int duzarezeint(tduzareze& core, std::string_view directive, byte_view argument = {});
+int duzarezeinttext(tduzareze& core, std::string_view directive, std::string_view argument);
+
+/// Queues a key for the next "timer".
+void duzarezekey(tduzareze& core, key_code key);
+
+struct pointer_report {
+  point at;  ///< from the top left of the view
+  bool pressed = false;
+  bool right_button = false;
+};
+
+/// Queues a pointer event for the next "timer".
+void duzarezemouse(tduzareze& core, const pointer_report& pointer);
+
+/// Whether "init" has run.
+[[nodiscard]] inline bool duzarezeready(const tduzareze& core) {
+  return core.state == engine_state::inited;
+}
+
+/// Where a document is painted, in the pixels of the buffer.
+struct document_canvas {
+  rect view;  ///< the page area
+  rect clip;  ///< what can be seen of the host
+  owner_mask mask;
+  colorvalue stripes = nocolor;  ///< fills every other line
+  corner_options corners;        ///< the host's, which glyphs stay inside
+};
+
+/// Paints the lines in view over what the buffer holds. False when the engine is not ready, the buffer has neither 24
+/// nor 32 bits a pixel, or a rectangle is empty.
+bool duzarezepaint(tduzareze& core, raster& buffer, const document_canvas& canvas);
+
+}  // namespace orvin
