@@ -7,8 +7,12 @@
 
 namespace orvin {
 
+std::string programfile() {
+  return platform::program_path();
+}
+
 std::string programname() {
-  return stripext(pathfilename(platform::program_path()));
+  return stripext(pathfilename(programfile()));
 }
 
 std::string firstparam() {
