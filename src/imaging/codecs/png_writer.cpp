@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -70,7 +71,9 @@ public:
   /// Without a mask, the alpha is the image's own at level -1 and opaque otherwise.
   output_rows(const raster& image, const png_settings& settings, const std::optional<tbasicimage>& mask)
       : image_(image), mask_(mask), own_alpha_(settings.level == feather_copies_alpha), row_(image.width()) {
-    if (settings.reduction > 0) reducer_.emplace(settings.reduction, keycolorfromcode(image, settings.key));
+    if (settings.reduction > 0) {
+      reducer_ = std::make_unique<color_reducer>(settings.reduction, keycolorfromcode(image, settings.key));
+    }
   }
 
   [[nodiscard]] extent size() const { return image_.size(); }
@@ -97,7 +100,7 @@ private:
   const raster& image_;
   const std::optional<tbasicimage>& mask_;
   bool own_alpha_;
-  std::optional<color_reducer> reducer_;
+  std::unique_ptr<color_reducer> reducer_;
   std::vector<pixel32> row_;
 };
 
