@@ -1,6 +1,8 @@
 #include "core/tvars8.h"
 
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/number_text.h"
 #include "core/text.h"
@@ -22,6 +24,17 @@ tstr8 make_record(std::string_view name, std::string_view value) {
   bytes.addtext(name);
   bytes.addtext(value);
   return bytes;
+}
+
+/// The named lines of a text form, repeats included.
+std::vector<tvars8::record> entries_in(std::string_view text) {
+  std::vector<tvars8::record> entries;
+  line_reader lines(text);
+  while (const auto line = lines.nextline()) {
+    const auto [name, rest] = split_first(*line, ':');
+    if (!name.empty() && name.size() < line->size()) entries.push_back({name, rest.empty() ? rest : rest.substr(1)});
+  }
+  return entries;
 }
 
 }  // namespace
@@ -101,12 +114,16 @@ tstr8 tvars8::exporttext() const {
 }
 
 void tvars8::importtext(std::string_view text) {
-  tvars8 imported;
-  for (const std::string_view line : split_lines(text)) {
-    const auto [name, rest] = split_first(line, ':');
-    if (name.size() < line.size()) imported.settext(name, rest.empty() ? rest : rest.substr(1));
+  // Setting each name in turn would search the store once a line, and take minutes over a large file.
+  const std::vector<record> entries = entries_in(text);
+  std::unordered_map<std::string, const record*> last_by_name;
+  for (const record& entry : entries) last_by_name[lowertext(entry.name)] = &entry;
+
+  tstr8 imported;
+  for (const record& entry : entries) {
+    if (last_by_name[lowertext(entry.name)] == &entry) imported.add(make_record(entry.name, entry.value));
   }
-  *this = std::move(imported);
+  records_ = std::move(imported);
 }
 
 void tvars8::importtext(byte_view text) {

@@ -40,8 +40,16 @@ TEST(tvars8, falls_back_only_for_an_absent_name) {
 TEST(tvars8, imports_lines_without_trimming_them) {
   tvars8 store;
   store.settext("old", "gone");
-  store.importtext("a: 1\r\nb:2\r\nc\r\n:x\r\n\r\ntime: 12:30\n name : value \rend:\na: 9\r\n");
-  EXPECT_EQ(store.exporttext().gettext(), "b: \r\ntime: 12:30\r\n name : value \r\nend: \r\na: 9\r\n");
+  store.importtext("a: 1\r\nb:2\r\nc\r\n:x\r\n\r\ntime: 12:30\n name : value \rend:\nA: 9\r\n");
+  EXPECT_EQ(store.exporttext().gettext(), "b: \r\ntime: 12:30\r\n name : value \r\nend: \r\nA: 9\r\n");
+}
+
+TEST(tvars8, imports_a_large_text_without_stalling) {
+  std::string text;
+  for (int number = 0; number < 100'000; ++number) text += "name" + std::to_string(number) + ": 1\r\n";
+  tvars8 store;
+  store.importtext(text + text);
+  EXPECT_TRUE(store.exporttext().text_view() == text);
 }
 
 TEST(tvars8, can_be_set_from_its_own_texts) {
