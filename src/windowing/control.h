@@ -140,7 +140,7 @@ public:
 
   [[nodiscard]] bool visible() const { return visible_; }
   void setvisible(bool visible);
-  /// Whether the control and all its ancestors are visible.
+  /// Whether the control and all its ancestors are visible, and neither being built nor freed.
   [[nodiscard]] bool showing() const;
   [[nodiscard]] bool enabled() const { return enabled_; }
   void setenabled(bool enabled);
@@ -292,18 +292,23 @@ public:
   /// Fires `onchange`.
   virtual void changed();
 
-  /// Calls a copy of `handler`, if it is set, with the quit held back and this control kept in memory. A handler that
-  /// is not set or that throws answers false or 0.
-  template <class answer, class... parameters, class... argument_types>
-  answer fireevent(std::function<answer(parameters...)> handler, argument_types&&... arguments) const {
-    if (!handler) return answer();
+  /// Runs `work` with the quit held back and this control kept in memory. Work that throws answers false or 0.
+  template <std::invocable work_type>
+  auto guarded(const work_type& work) const -> decltype(work()) {
     const call_scope scope(*this);
     try {
-      return handler(std::forward<argument_types>(arguments)...);
+      return work();
     } catch (const std::exception&) {
       countkind(object_kind::errors, 1);
-      return answer();
+      return decltype(work())();
     }
+  }
+
+  /// Calls a copy of `handler` in that way. One that is not set answers false or 0.
+  template <class answer, class... parameters, class... argument_types>
+  answer fireevent(const std::function<answer(parameters...)>& handler, argument_types&&... arguments) const {
+    if (!handler) return answer();
+    return guarded([&, copy = handler] { return copy(std::forward<argument_types>(arguments)...); });
   }
 
   /// Keeps the control in memory and holds the quit back for as long as it lives.
@@ -377,7 +382,8 @@ private:
   void unpin() const { --pins_; }
   [[nodiscard]] bool pinned() const;
   void paintborder(control_canvas& target) const;
-  void run_menu(menu_request& menu);
+  void fill_menu_list(menu_request& menu);
+  void offer_pick(std::string_view name, const command_report& pick);
   control_picture& picture_part();
 
   tbasicsystem& system_;

@@ -120,12 +120,13 @@ public:
 
 private:
   friend class tbasiccontrol;
+  friend class host_input;
+  friend class input_dispatcher;
   friend class modal_stack;
   friend class system_timer;
 
-  [[nodiscard]] int enter(tbasiccontrol& control);
-  void updatedisplay(tbasiccontrol& window);
-  void withdraw(tbasiccontrol& window);
+  /// Ends the move, resize or press of a window that is being hidden or freed.
+  void withdraw(const tbasiccontrol& window);
   void discard(std::unique_ptr<tbasiccontrol> control);
   void release_discarded();
 

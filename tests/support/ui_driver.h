@@ -77,7 +77,8 @@ public:
   /// Every caption that the user can reach.
   [[nodiscard]] std::vector<std::string> captions();
 
-  /// Where to point: a caption (the test fails when it does not show), the middle of a control, or a surface point.
+  /// Where to point: a caption (the test ends, failed, when it does not show), the middle of a control, or a surface
+  /// point.
   class target {
   public:
     target(const char* caption) : caption_(caption) {}

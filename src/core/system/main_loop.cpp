@@ -151,6 +151,10 @@ void systemtick() {
   check_cursor_size();
 }
 
+void scan_timers_soon() {
+  loop.scandue = 0;
+}
+
 void markactivity() {
   const std::int64_t now = msclock();
   loop.activityuntil = now + activity_window;

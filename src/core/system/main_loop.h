@@ -46,6 +46,9 @@ bool pumphaltmessages();
 /// One pass of the periodic work: posts the quit when it is due, or else runs the due timers and the slow checks.
 void systemtick();
 
+/// Has the next tick look at the timers, whatever the pace. For one that has just been made due.
+void scan_timers_soon();
+
 /// Keeps the loop at its fast pace for the next 5 seconds.
 void markactivity();
 /// Whether those 5 seconds are still running.

@@ -20,9 +20,8 @@ public:
   [[nodiscard]] const std::vector<tbasiccontrol*>& windows() const { return windows_; }
   [[nodiscard]] std::optional<int> displayposition(const tbasiccontrol& window) const;
 
-  /// Lists a new window, or one whose kind changed, on top of its layer, and drops one that is no window any more.
-  /// These two tell whether the order changed.
-  bool updatedisplay(tbasiccontrol& window);
+  /// Puts a window on top of the layer of its kind, whether or not it was listed, and drops one that is no window any
+  /// more. True when the order changed.
   bool bringtotop(tbasiccontrol& window);
 
   /// The highest visible dialog. It shuts off all that lies beneath it.
