@@ -1,10 +1,10 @@
 #include "core/counters.h"
 
-#include <ctime>
 #include <random>
 
 #include "core/number_text.h"
 #include "core/numbers.h"
+#include "platform/files.h"
 
 namespace orvin {
 namespace {
@@ -24,10 +24,7 @@ std::mt19937& generator() {
 }
 
 int current_year() {
-  constexpr int first_calendar_year = 1900;
-  const std::time_t now = std::time(nullptr);
-  const std::tm* date = std::localtime(&now);
-  return first_calendar_year + (date != nullptr ? date->tm_year : 0);
+  return platform::local_time(platform::current_file_time()).year;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QTemporaryFile>
 
 #include <array>
@@ -18,6 +19,7 @@
 #include "platform/cursor.h"
 #include "platform/desktop/close_signals.h"
 #include "platform/desktop/x11.h"
+#include "platform/fonts.h"
 #include "platform/substitutes.h"
 
 namespace orvin::platform {
@@ -49,18 +51,23 @@ private:
 };
 
 std::unique_ptr<QApplication> start_qt(const QByteArray& plugin) {
-  const std::array<environment_override, 4> environment = {{
+  const std::array<environment_override, 5> environment = {{
       {"QT_QPA_PLATFORM", plugin.constData()},
       // The program has its own zoom, and must get one screen pixel for each of its own.
       {"QT_ENABLE_HIGHDPI_SCALING", "0"},
       {"QT_SCALE_FACTOR", nullptr},
       {"QT_SCREEN_SCALE_FACTORS", nullptr},
+      // GLib's loop makes each of the pump's many wake-ups dearer, and nothing here needs it.
+      {"QT_NO_GLIB", "1"},
   }};
   // Qt is kept from the real command line, where it would take a picture named "-style" for an option of its own.
   static std::string name = "orvin";
   static std::array<char*, 2> words = {name.data(), nullptr};
   static int word_count = 1;
+  // Its start-up complaints, such as a missing XDG_RUNTIME_DIR, are about services that we do not use.
+  QLoggingCategory::setFilterRules("default.warning=false");
   auto started = std::make_unique<QApplication>(word_count, words.data());
+  QLoggingCategory::setFilterRules({});
 
   // Qt has just adopted the user's locale, decimal comma and all.
   std::setlocale(LC_NUMERIC, "C");
@@ -103,6 +110,8 @@ application::application(application_options options) : parts_(std::make_unique<
   if (!parts_->link) exit_without_display();
   current_link = parts_->link.get();
   parts_->qt = start_qt("xcb");
+  repeat_presses_only();
+  if (font_families().empty()) std::fputs("orvin: no fonts are installed, so text cannot be shown\n", stderr);
   parts_->close_requests.emplace();
   QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged,
                    [link = current_link] { link->note_clipboard_change(); });

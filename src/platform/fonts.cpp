@@ -65,7 +65,11 @@ struct font::face {
 std::vector<std::string> font_families() {
   std::vector<std::string> families;
   if (!connected()) return families;
-  for (const QString& family : QFontDatabase::families()) families.push_back(family.toStdString());
+  // Qt lists these even when no font stands behind them.
+  const QStringList generic_names = {"Serif", "Sans Serif", "Monospace"};
+  for (const QString& family : QFontDatabase::families()) {
+    if (!generic_names.contains(family)) families.push_back(family.toStdString());
+  }
   return families;
 }
 

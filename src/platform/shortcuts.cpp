@@ -1,15 +1,10 @@
 // Shortcuts are desktop entries, in the freedesktop.org format, version 1.5.
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "platform/files.h"
 #include "platform/shell.h"
 
 namespace orvin::platform {
 namespace {
-
-/// Desktops start only the launchers that are executable.
-constexpr mode_t launcher_mode = 0755;
 
 std::string entry_line(std::string_view key, std::string_view value) {
   std::string line = std::string(key) + '=';
@@ -54,13 +49,9 @@ std::string desktop_entry(const shortcut& link) {
 bool write_shortcut(std::string_view path, const shortcut& link) {
   const std::string name(path);
   const std::string entry = desktop_entry(link);
-  unlink(name.c_str());
-  const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, launcher_mode);
-  if (file < 0) return false;
-  const bool written = write(file, entry.data(), entry.size()) == std::ssize(entry);
-  if (close(file) == 0 && written) return true;
-  unlink(name.c_str());
-  return false;
+  const std::span content(reinterpret_cast<const std::uint8_t*>(entry.data()), entry.size());
+  // Desktops start only the launchers that are executable.
+  return replace_file(name, content) == write_outcome::written && make_executable(name);
 }
 
 }  // namespace orvin::platform

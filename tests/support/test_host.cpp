@@ -7,12 +7,15 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/counters.h"
+#include "core/files/memory_files.h"
 #include "core/system/hooks.h"
 #include "core/system/idle.h"
 #include "core/system/main_loop.h"
 #include "core/system/shell.h"
 #include "core/system/timers.h"
 #include "platform/substitutes.h"
+#include "support/temporary_folder.h"
 
 namespace orvin {
 namespace {
@@ -20,6 +23,8 @@ namespace {
 void reset_core() {
   reset_main_loop();
   reset_timers();
+  reset_counters();
+  reset_ramdisk();
   reset_input_marks();
   set_eco_mode(false);
   forget_volume_control();
@@ -36,8 +41,7 @@ bool moves_pointer(platform::event_kind kind) {
 /// A temporary folder tree, and the environment that points into it.
 class test_host::sandbox {
 public:
-  sandbox() : root_((std::filesystem::temp_directory_path() / "orvin-test-XXXXXX").string()) {
-    if (mkdtemp(root_.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+  sandbox() {
     for (const char* name : {"program", "home/Desktop", "scratch", "tmp"})
       std::filesystem::create_directories(folder(name));
     set_variable("HOME", folder("home"));
@@ -49,14 +53,12 @@ public:
 
   ~sandbox() {
     for (const auto& [name, value] : earlier_variables_) assign(name, value);
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
   }
 
   sandbox(const sandbox&) = delete;
   sandbox& operator=(const sandbox&) = delete;
 
-  [[nodiscard]] std::string folder(const std::string& name) const { return root_ + '/' + name + '/'; }
+  [[nodiscard]] std::string folder(const std::string& name) const { return root_.path() + name + '/'; }
 
   void set_variable(const std::string& name, const std::optional<std::string>& value) {
     const char* earlier = std::getenv(name.c_str());
@@ -69,7 +71,7 @@ private:
     value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
   }
 
-  std::string root_;
+  temporary_folder root_;
   std::map<std::string, std::optional<std::string>> earlier_variables_;
 };
 

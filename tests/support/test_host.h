@@ -24,7 +24,7 @@ struct test_host_options {
 
 /// The world that a test runs in: the real platform layer on a screen in memory, a program folder and a home that are
 /// thrown away afterwards, and a clock that moves only when somebody waits. Nothing is opened or started, and no error
-/// box is shown: all that is recorded. The main loop, timers, input marks and core hooks start afresh.
+/// box is shown: all that is recorded. All program-wide state of the core starts afresh.
 ///
 /// Declare it first, so that it outlives every window and font. One exists at a time.
 class test_host {

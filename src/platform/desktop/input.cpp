@@ -12,14 +12,12 @@
 #include "platform/clock.h"
 #include "platform/desktop/convert.h"
 #include "platform/desktop/uri.h"
+#include "platform/desktop/x11.h"
 
 namespace orvin::platform {
 namespace {
 
 constexpr const char* uri_list_type = "text/uri-list";
-
-/// An event that seems older than this means that the display's 32-bit clock has wrapped.
-constexpr std::int64_t longest_delay = 60'000;
 
 constexpr auto named_keys = std::to_array<std::pair<Qt::Key, key>>({
     {Qt::Key_Backspace, key::backspace},
@@ -115,7 +113,7 @@ event input_translator::make_event(event_kind kind) const {
 
 event input_translator::make_event(event_kind kind, const QInputEvent& native) {
   event made = make_event(kind);
-  made.time = own_time(native);
+  if (desktop_link() != nullptr) made.time = desktop_link()->own_time(static_cast<xcb_timestamp_t>(native.timestamp()));
   made.modifiers = modifiers_of(native.modifiers());
   return made;
 }
@@ -125,15 +123,6 @@ event input_translator::make_pointer_event(event_kind kind, const QSinglePointEv
   event made = make_event(kind, native);
   made.position = from_qt(native.position().toPoint());
   return made;
-}
-
-// The display stamps events with a clock of its own. The quickest delivery so far tells how that lies against ours.
-std::int64_t input_translator::own_time(const QInputEvent& native) {
-  const auto stamp = static_cast<std::int64_t>(native.timestamp());
-  if (stamp == 0) return now();
-  const std::int64_t offset = now() - stamp;
-  if (!clock_offset_ || offset < *clock_offset_ || offset - *clock_offset_ > longest_delay) clock_offset_ = offset;
-  return stamp + *clock_offset_;
 }
 
 void input_translator::translate_button(event_kind kind, const QMouseEvent& native) {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <set>
 
 #include "platform/events.h"
@@ -37,7 +36,6 @@ public:
 private:
   event make_event(event_kind kind, const QInputEvent& native);
   event make_pointer_event(event_kind kind, const QSinglePointEvent& native);
-  std::int64_t own_time(const QInputEvent& native);
 
   void translate_button(event_kind kind, const QMouseEvent& native);
   void translate_wheel(const QWheelEvent& native);
@@ -50,7 +48,6 @@ private:
   point pointer_;
   int wheel_remainder_ = 0;
   std::set<std::uint32_t> held_keys_;  ///< by scan code
-  std::optional<std::int64_t> clock_offset_;
 };
 
 }  // namespace orvin::platform

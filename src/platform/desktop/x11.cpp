@@ -3,17 +3,26 @@
 #include <poll.h>
 
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdlib>
 #include <span>
 #include <string_view>
 
+#include "platform/clock.h"
+
+// Last, because its macros break Qt's headers.
+#include <X11/XKBlib.h>
+
 namespace orvin::platform {
 namespace {
 
 constexpr int offer_patience = 100;  // milliseconds
 constexpr std::uint32_t most_targets = 1024;
+
+/// An event that seems older than this, or lies ahead, only shows that the two clocks have drifted apart.
+constexpr std::uint32_t longest_delay = 600'000;
 
 template <typename Reply>
 auto own(Reply* reply) {
@@ -53,8 +62,10 @@ x11_link::x11_link(xcb_connection_t* connection, xcb_window_t root)
   for (const char* name : {"image/png", "image/bmp", "image/jpeg", "image/gif"}) {
     picture_targets_.push_back(atom_named(connection, name));
   }
+  const std::uint32_t wanted_events = XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_create_window(connection, XCB_COPY_FROM_PARENT, mailbox_, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                    XCB_COPY_FROM_PARENT, 0, nullptr);
+                    XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &wanted_events);
+  compare_clocks();
 }
 
 x11_link::~x11_link() {
@@ -66,6 +77,22 @@ bool x11_link::has_window_manager() const {
   const auto root =
       own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, root_), nullptr));
   return root && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+}
+
+// No request asks the server for the time, but its notice of a changed property carries it (ICCCM 2.1).
+void x11_link::compare_clocks() {
+  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, mailbox_, targets_, XCB_ATOM_ATOM, 32, 0, nullptr);
+  xcb_flush(connection_);
+  const auto notice = own(xcb_wait_for_event(connection_));
+  if (!notice || notice->response_type != XCB_PROPERTY_NOTIFY) return;
+  clock_offset_ = now() - reinterpret_cast<const xcb_property_notify_event_t&>(*notice).time;
+}
+
+std::int64_t x11_link::own_time(xcb_timestamp_t stamp) const {
+  const std::int64_t moment = now();
+  // Unsigned, so that it stays right when the server's 32-bit clock wraps.
+  const std::uint32_t delay = static_cast<xcb_timestamp_t>(moment - clock_offset_) - stamp;
+  return delay <= longest_delay ? moment - delay : moment;
 }
 
 clipboard_offer x11_link::offer() {
@@ -103,6 +130,11 @@ clipboard_offer x11_link::read_offer() const {
   if (!property || property->format != 32) return {};
   const std::span offered(static_cast<const xcb_atom_t*>(xcb_get_property_value(property.get())), property->value_len);
   return {.text = includes_any(offered, text_targets_), .picture = includes_any(offered, picture_targets_)};
+}
+
+void repeat_presses_only() {
+  Display* display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+  if (display != nullptr) XkbSetDetectableAutoRepeat(display, True, nullptr);
 }
 
 }  // namespace orvin::platform

@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,12 +25,16 @@ public:
 
   [[nodiscard]] bool has_window_manager() const;
 
+  /// The moment of an event's time stamp on the clock of `now`.
+  [[nodiscard]] std::int64_t own_time(xcb_timestamp_t stamp) const;
+
   /// What another program has on the clipboard. Qt would wait five seconds for a hung owner each time it is asked;
   /// this waits a moment, once for each change, and picks up a late answer when it is next called.
   [[nodiscard]] clipboard_offer offer();
   void note_clipboard_change() { offer_is_stale_ = true; }
 
 private:
+  void compare_clocks();
   void ask_for_offer();
   bool take_answer();
   [[nodiscard]] clipboard_offer read_offer() const;
@@ -41,9 +46,13 @@ private:
   xcb_atom_t targets_;
   std::vector<xcb_atom_t> text_targets_;
   std::vector<xcb_atom_t> picture_targets_;
+  std::int64_t clock_offset_ = 0;
   clipboard_offer offer_;
   bool offer_is_stale_ = true;
 };
+
+/// Has the server send Qt no releases for a held key. Qt's own guess at which ones are real fails under load.
+void repeat_presses_only();
 
 /// The application's link; null unless it runs on the desktop.
 [[nodiscard]] x11_link* desktop_link();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace orvin {
+
+/// The maker's addresses, and the words that end the name of each shortcut.
+enum class carried_text { portal, software, vintage, instagram, facebook, twitter, shortcut_suffix };
+
+/// The readable text; empty when the carried one is damaged.
+[[nodiscard]] std::string open_carried(carried_text which);
+
+}  // namespace orvin
