@@ -77,6 +77,6 @@ struct document_canvas {
 
 /// Paints the lines in view over what the buffer holds. False when the engine is not ready, the buffer has neither 24
 /// nor 32 bits a pixel, or a rectangle is empty.
-bool duzarezepaint(tduzareze& core, raster& buffer, const document_canvas& canvas);
+bool duzarezepaint(tduzareze& core, raster& buffer, const document_canvas& where);
 
 }  // namespace orvin

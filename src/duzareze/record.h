@@ -1,6 +1,7 @@
 // The state of one word-processing engine. Directives work on it; see "duzareze/engine.h".
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -53,6 +54,11 @@ struct engine_caret {
 };
 
 enum class wrap_mode { none, view, paper };
+
+/// 0, 1 and 2 as documents and directives number them; other numbers are clamped.
+constexpr wrap_mode wrap_mode_from_number(int number) {
+  return static_cast<wrap_mode>(std::clamp(number, 0, static_cast<int>(wrap_mode::paper)));
+}
 
 struct page_setup {
   wrap_mode wrapstyle = wrap_mode::view;
@@ -118,7 +124,7 @@ struct engine_timer {
   std::int64_t layoutdue = 0;
   std::int64_t blinkdue = 0;
   std::int64_t fontcheckdue = 0;
-  std::int64_t settingsgen = 0;
+  int settingsgen = 0;
   int zoomapplied = 1;
   std::string fontsignature;
   std::array<int, 6> viewsignature{};

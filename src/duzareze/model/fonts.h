@@ -24,6 +24,9 @@ struct font_rules {
   int sizemode = size_mode_own;
   int zoom = 1;
 
+  /// Whether text can be shown in another font or size than its style names.
+  [[nodiscard]] bool overrule_styles() const { return !fontoverride.empty() || sizemode >= size_mode_look; }
+
   /// The size in points, before the zoom, of a style that asks for `size`.
   [[nodiscard]] int style_size(int size) const;
 };
@@ -60,7 +63,7 @@ public:
   /// The font of a slot, packed now if need be. A slot that is not in use gives the default font.
   const packed_font& duzarezefontslot(int slot, const font_rules& rules) {
     twordfontslot& entry = slot < size() ? slots_[slot] : unused_;
-    if (!entry.font) entry.font = pack(entry.key, rules);
+    if (!entry.font) entry.font = pack(slot < size() ? entry.key : default_key(rules), rules);
     return *entry.font;
   }
 
@@ -68,6 +71,7 @@ public:
   void duzarezefontrebuild(const font_rules& rules);
 
 private:
+  static font_key default_key(const font_rules& rules) { return {.size = default_font_size * rules.zoom}; }
   std::shared_ptr<const packed_font> pack(const font_key& key, const font_rules& rules) const;
 
   std::vector<twordfontslot> slots_;

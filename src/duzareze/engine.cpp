@@ -1,0 +1,98 @@
+#include "duzareze/engine.h"
+
+#include <unordered_map>
+
+#include "core/text.h"
+#include "duzareze/directives/directive.h"
+#include "duzareze/editing/tables.h"
+#include "duzareze/input/queues.h"
+#include "duzareze/input/timer.h"
+#include "look/zoom.h"
+
+namespace orvin {
+namespace {
+
+using handler_index = std::unordered_map<std::string_view, directive_handler>;
+
+handler_index index_directives() {
+  handler_index index;
+  for (const directive_table table :
+       {state_directives(), input_directives(), editing_directives(), formatting_directives(), position_directives(),
+        view_directives(), document_directives()}) {
+    for (const engine_directive& directive : table) index.emplace(directive.name, directive.run);
+  }
+  return index;
+}
+
+directive_reply failure(error reason) {
+  return {.error = error_text(reason)};
+}
+
+void initialise(tduzareze& core, bool dataonly) {
+  core = {.state = engine_state::initing};
+  core.document.rules.dataonly = dataonly;
+  duzarezeresetstyle(core);
+  start_engine_timer(core);
+  core.state = engine_state::inited;
+}
+
+directive_reply dispatch(tduzareze& core, std::string_view name, std::string_view argument) {
+  const bool ready = duzarezeready(core);
+  core.document.rules.zoom = ready && core.options.followzoom ? zoomunit() : 1;
+
+  if (name == "timer") return ready && run_engine_timer(core) ? directive_reply{} : failure(error::task_failed);
+  if (name == "getinited") return flag_reply(ready);
+  if (core.state == engine_state::initing) return {.error = "Init busy"};
+  if (name == "init" || name == "init.dataonly") {
+    if (!ready) initialise(core, name != "init");
+    return {};
+  }
+  if (!ready) return {.error = "Must init"};
+
+  static const handler_index handlers = index_directives();
+  const auto handler = handlers.find(name);
+  return handler == handlers.end() ? failure(error::task_failed) : handler->second(core, argument);
+}
+
+}  // namespace
+
+directive_reply duzarezeexecute(tduzareze& core, std::string_view directive, byte_view argument) {
+  result<directive_reply> reply = guard_memory(
+      [&]() -> result<directive_reply> { return dispatch(core, lowertext(directive), text_of(argument)); });
+  return reply ? *std::move(reply) : failure(reply.failure());
+}
+
+bool duzarezerun(tduzareze& core, std::string_view directive, std::string_view argument) {
+  return duzarezeexecute(core, directive, bytes_of(argument)).ok();
+}
+
+bool duzarezerun(tduzareze& core, std::string_view directive, int argument) {
+  return duzarezerun(core, directive, std::to_string(argument));
+}
+
+bool duzarezeflag(tduzareze& core, std::string_view directive, byte_view argument) {
+  const std::string answer = duzarezeexecute(core, directive, argument).text;
+  return !answer.empty() && answer != "0";
+}
+
+bool duzarezeflagtext(tduzareze& core, std::string_view directive, std::string_view argument) {
+  return duzarezeflag(core, directive, bytes_of(argument));
+}
+
+int duzarezeint(tduzareze& core, std::string_view directive, byte_view argument) {
+  return parseint(duzarezeexecute(core, directive, argument).text);
+}
+
+int duzarezeinttext(tduzareze& core, std::string_view directive, std::string_view argument) {
+  return duzarezeint(core, directive, bytes_of(argument));
+}
+
+void duzarezekey(tduzareze& core, key_code key) {
+  duzarezeexecute(core, "kstack", key_record(key));
+}
+
+void duzarezemouse(tduzareze& core, const pointer_report& pointer) {
+  duzarezeexecute(core, "mstack", pointer_record(pointer));
+}
+
+}  // namespace orvin

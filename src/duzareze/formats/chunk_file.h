@@ -1,0 +1,39 @@
+// The container of kwd and kwp documents: chunks of a four-character tag, a 32-bit little-endian length and the data.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/bytes.h"
+#include "core/tstr8.h"
+#include "core/tvars8.h"
+
+namespace orvin {
+
+inline constexpr std::size_t chunk_tag_size = 4;
+inline constexpr std::size_t chunk_header_size = 8;
+
+/// It points into the bytes that were read.
+struct document_chunk {
+  std::string_view tag;
+  byte_view data;
+
+  /// Case is ignored.
+  [[nodiscard]] bool is(std::string_view name) const;
+};
+
+/// A short tag is filled up with blanks, a long one cut.
+void chunkwrite(tstr8& target, std::string_view tag, byte_view data = {});
+void chunkwritetext(tstr8& target, std::string_view tag, std::string_view text);
+void chunkwriteint(tstr8& target, std::string_view tag, std::int32_t value);
+
+/// Nothing when the header does not fit, or the length is negative or runs past the end.
+[[nodiscard]] std::optional<document_chunk> chunkread(byte_reader& source);
+
+/// The data of the next chunk, if it is whole and has this tag.
+[[nodiscard]] std::optional<byte_view> expect_chunk(byte_reader& source, std::string_view tag);
+
+/// The settings of a document that begins with the chunks `signature` and "info".
+[[nodiscard]] std::optional<tvars8> read_document_head(byte_reader& source, std::string_view signature);
+
+}  // namespace orvin

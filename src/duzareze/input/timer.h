@@ -1,0 +1,15 @@
+// The engine's periodic work.
+#pragma once
+
+#include "duzareze/record.h"
+
+namespace orvin {
+
+/// Makes all periodic work due now.
+void start_engine_timer(tduzareze& core);
+
+/// Follows the look's fonts and zoom, plays the queued input, lays out, scrolls to the caret and blinks it. False when
+/// it is running already.
+bool run_engine_timer(tduzareze& core);
+
+}  // namespace orvin
