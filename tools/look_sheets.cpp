@@ -1,0 +1,140 @@
+// Draws every colour scheme, every frame style and text in every style through the real painter, to be looked at.
+//
+//     look_sheets FOLDER/
+
+#include <cstdio>
+#include <string>
+
+#include "core/files/files.h"
+#include "imaging/codecs/image_io.h"
+#include "imaging/fill.h"
+#include "look/fonts/font_cache.h"
+#include "look/frames.h"
+#include "look/painter.h"
+#include "look/settings.h"
+#include "support/test_look.h"
+
+namespace orvin {
+namespace {
+
+constexpr int spacing = 8;
+
+/// A white page of equal cells.
+class sheet {
+public:
+  sheet(extent cell, int columns, std::size_t count)
+      : cell_(cell),
+        columns_(columns),
+        image_(32, columns * (cell.width + spacing) + spacing,
+               (static_cast<int>(count) + columns - 1) / columns * (cell.height + spacing) + spacing) {
+    imagefill(image_, white_color);
+  }
+
+  rect next_cell() {
+    const point corner{spacing + used_ % columns_ * (cell_.width + spacing),
+                       spacing + used_ / columns_ * (cell_.height + spacing)};
+    ++used_;
+    return rect::at(corner, cell_);
+  }
+
+  template <typename Operation>
+  void paint(const rect& shape, const Operation& operation, corner_options corners = {}) {
+    paintarea(image_, {shape, shape, shape, corners}, operation);
+  }
+
+  void label(const rect& box, std::string_view text, colorvalue color, text_style style = {}) {
+    paint(box, text_run{.text = text,
+                        .font = fontblob(regular_font_slot),
+                        .at = {box.left + 4, box.top + (box.height() - looktextheight()) / 2},
+                        .color = color,
+                        .style = style,
+                        .soften = applied().fontfeather});
+  }
+
+  bool save(const std::string& path) const {
+    const result<tstr8> png = imagewrite(image_, "PNG");
+    return png && writefile(path, *png);
+  }
+
+private:
+  extent cell_;
+  int columns_;
+  tbasicimage image_;
+  int used_ = 0;
+};
+
+/// A window in the look in force, with a title, a selected row and a plain one.
+void draw_window(sheet& page, const rect& window, std::string_view title) {
+  constexpr corner_options rounded{.rounded = true};
+  const rect inside = window.inset(lookbordersize());
+  const auto row = [&](int index) { return rect::at({inside.left, inside.top + 20 * index}, {inside.width(), 20}); };
+  const tvirtualinfo& standard = standard_look();
+  const paint_brush frame{.color = standard.frame, .color2 = standard.frame2, .sparkle = true};
+
+  page.paint(inside, filled_box{{.color = standard.background}});
+  page.paint(row(0), filled_box{{.color = title_look().background}});
+  page.paint(window, styled_frame{frame, applied().frame_style, lookbordersize()}, rounded);
+  page.label(row(0), title, title_look().text);
+  page.paint(row(1).inset(1), filled_box{{.color = standard.highlight}}, rounded);
+  page.label(row(1), "Selected", standard.text_highlight);
+  page.paint(row(2).inset(1), box_outline{{.color = standard.border}}, rounded);
+  page.label(row(2), "Plain", standard.text);
+  page.label(row(2).moved({50, 0}), "Disabled", standard.text_disable);
+}
+
+sheet scheme_sheet(test_look& look) {
+  const std::vector<std::string> names = builtin_scheme_names();
+  sheet page({146, 76}, 12, names.size());
+  look.set("bordersize", 8);
+  for (const std::string& name : names) {
+    look.set("colorname", '?' + name);
+    draw_window(page, page.next_cell(), name);
+  }
+  return page;
+}
+
+sheet frame_sheet(test_look& look) {
+  const std::vector<std::string> names = frame_style_names();
+  sheet page({190, 124}, 8, names.size());
+  look.set("bordersize", 32);
+  look.set("colorname", default_scheme_name);
+  for (const std::string& name : names) {
+    look.set("framename", name);
+    draw_window(page, page.next_cell(), name);
+  }
+  return page;
+}
+
+sheet text_sheet(test_look& look) {
+  constexpr text_style styles[] = {
+      {}, {.bold = true}, {.italic = true}, {.underline = true}, {.dotted_underline = true}, {.strikeout = true}};
+  constexpr int antialias_levels = 4;
+  constexpr int soften_modes = 5;
+  sheet page({250, 16}, std::ssize(styles), std::size(styles) * antialias_levels * soften_modes);
+  for (int antialias = 0; antialias < antialias_levels; ++antialias) {
+    look.set("fontfeatherf", antialias);
+    for (int soften = 0; soften < soften_modes; ++soften) {
+      look.set("fontfeather", soften);
+      const std::string text =
+          std::to_string(antialias) + '/' + std::to_string(soften) + " Save As: wavy jiffy, 47 KB \x80\xE9";
+      for (const text_style& style : styles) page.label(page.next_cell(), text, black_color, style);
+    }
+  }
+  return page;
+}
+
+}  // namespace
+}  // namespace orvin
+
+int main(int argc, char** argv) {
+  using namespace orvin;
+  if (argc != 2) {
+    std::fputs("usage: look_sheets FOLDER/\n", stderr);
+    return 2;
+  }
+  const std::string folder = argv[1];
+  test_look look;
+  const bool saved = scheme_sheet(look).save(folder + "schemes.png") && frame_sheet(look).save(folder + "frames.png") &&
+                     text_sheet(look).save(folder + "text.png");
+  return saved ? 0 : 1;
+}
