@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/numbers.h"
+#include "platform/memory.h"
 
 namespace orvin {
 namespace {
@@ -169,6 +170,7 @@ void memory_block::memfree() noexcept {
 
 bool memory_block::adopt(void* bytes, int size) noexcept {
   if (bytes == nullptr) return false;
+  platform::prefer_large_pages(bytes, size);
   block_bytes += size - size_;
   bytes_ = static_cast<std::uint8_t*>(bytes);
   size_ = size;

@@ -1,7 +1,6 @@
 #include "imaging/image.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 #include <utility>
 
@@ -17,10 +16,6 @@ std::size_t stride_of(int bits, int width) {
 }
 
 }  // namespace
-
-void raster::free_bytes::operator()(std::uint8_t* bytes) const {
-  std::free(bytes);
-}
 
 raster::raster(const raster& other) {
   *this = other;
@@ -54,12 +49,11 @@ bool raster::allocate(int bits, int width, int height) {
   height = std::max(height, 1);
   if (!within_pixel_limit(width, height)) return false;
 
-  // Large blocks come from the system already zero, which calloc knows: no page is touched before it is used.
   const std::size_t stride = stride_of(bits, width);
-  auto* const block = static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(height), stride));
-  if (block == nullptr) return false;
+  memory_block block;
+  if (!block.memresizezero(static_cast<int>(stride) * height)) return false;
 
-  bytes_.reset(block);
+  bytes_ = std::move(block);
   stride_ = stride;
   bits_ = bits;
   width_ = width;

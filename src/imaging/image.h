@@ -4,7 +4,6 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -107,8 +106,10 @@ public:
   [[nodiscard]] virtual bool canchange() const { return true; }
 
   /// All rows as bytes.
-  [[nodiscard]] std::span<std::uint8_t> bytes() { return {bytes_.get(), byte_count()}; }
-  [[nodiscard]] std::span<const std::uint8_t> bytes() const { return {bytes_.get(), byte_count()}; }
+  [[nodiscard]] std::span<std::uint8_t> bytes() { return {bytes_.data(), static_cast<std::size_t>(bytes_.size())}; }
+  [[nodiscard]] std::span<const std::uint8_t> bytes() const {
+    return {bytes_.data(), static_cast<std::size_t>(bytes_.size())};
+  }
 
   /// Row `y`, which must exist, as bytes.
   [[nodiscard]] std::span<std::uint8_t> row_bytes(int y) { return bytes().subspan(row_offset(y), stride_); }
@@ -118,12 +119,12 @@ public:
   template <class pixel_type>
   [[nodiscard]] pixel_view<pixel_type> pixels() {
     assert(stride_ == sizeof(pixel_type) * static_cast<std::size_t>(width_));
-    return {reinterpret_cast<pixel_type*>(bytes_.get()), width_, height_};
+    return {reinterpret_cast<pixel_type*>(bytes_.data()), width_, height_};
   }
   template <class pixel_type>
   [[nodiscard]] pixel_view<const pixel_type> pixels() const {
     assert(stride_ == sizeof(pixel_type) * static_cast<std::size_t>(width_));
-    return {reinterpret_cast<const pixel_type*>(bytes_.get()), width_, height_};
+    return {reinterpret_cast<const pixel_type*>(bytes_.data()), width_, height_};
   }
 
   /// Row `y`, which must exist, as `pixel_type`, which must be the type of this depth.
@@ -152,17 +153,12 @@ protected:
   [[nodiscard]] bool allocate(int bits, int width, int height);
 
 private:
-  struct free_bytes {
-    void operator()(std::uint8_t* bytes) const;
-  };
-
-  [[nodiscard]] std::size_t byte_count() const { return stride_ * static_cast<std::size_t>(height_); }
   [[nodiscard]] std::size_t row_offset(int y) const {
     assert(y >= 0 && y < height_);
     return stride_ * static_cast<std::size_t>(y);
   }
 
-  std::unique_ptr<std::uint8_t, free_bytes> bytes_;
+  memory_block bytes_;
   std::size_t stride_ = 0;
   int bits_ = 0;
   int width_ = 0;
