@@ -99,7 +99,7 @@ std::string text_for(std::string_view tag, installation kind) {
     return std::string(kind == installation::store ? fact->in_store : fact->on_desktop);
   }
   if (const address_tag* address = find_tag(address_tags, tag)) return maker_address(address->directive);
-  if (tag == "programname") return std::string(programtitle());
+  if (tag == "programname") return std::string(programtitle);
   if (tag == "programversion" || tag == "version") return std::string(program_version());
   return tag == "kwname" ? maker_name() : std::string();
 }
