@@ -118,13 +118,14 @@ sheet stalk(vec3 from, vec3 pull, vec3 to, double radius) {
 frame render_rose() {
   const vec3 towards_camera = unit({0, 1.45, 1});
   std::vector<sheet> rose;
+  rose.reserve(petal_count);
   for (int number = 0; number < petal_count; ++number) rose.push_back({.at = petal(number), .gloss = 0.03});
 
-  rose.push_back(stalk({0, -0.16, 0}, {-0.2, -1.2, 0.2}, {-0.73, -1.72, 0.9}, 0.042));
-  rose.push_back(stalk({-0.42, -1.36, 0.5}, {-0.6, -1.1, 0.4}, {-0.85, -0.9, 0.4}, 0.016));
+  rose.push_back(stalk({0, -0.16, 0}, {-0.2, -1.2, 0.2}, {-0.73, -1.72, 0.9}, 0.052));
+  rose.push_back(stalk({-0.42, -1.36, 0.5}, {-0.6, -1.1, 0.4}, {-0.85, -0.9, 0.4}, 0.028));
   rose.push_back(leaf({-0.82, -0.92, 0.4}, {-2.05, -0.7, 0.45}, towards_camera + vec3{0.1, 0.2, 0}));
   rose.push_back(leaf({-0.7, -0.7, 0.1}, {-1.8, 0.0, -0.3}, towards_camera));
-  rose.push_back(stalk({-0.5, -1.47, 0.6}, {-0.2, -1.3, 0.55}, {0.1, -1.1, 0.55}, 0.016));
+  rose.push_back(stalk({-0.5, -1.47, 0.6}, {-0.2, -1.3, 0.55}, {0.1, -1.1, 0.55}, 0.028));
   rose.push_back(leaf({0.07, -1.12, 0.55}, {1.3, -1.05, 0.75}, towards_camera + vec3{0, 0.3, 0}));
   rose.push_back(leaf({0.7, -0.6, 0.1}, {1.95, -0.25, 0.1}, towards_camera));
 
