@@ -147,3 +147,14 @@ void restore_normal_priority() {
 }
 
 }  // namespace orvin::platform
+
+// Read by the leak sanitizer, in builds that have it. The D-Bus library, which Qt loads on the desktop, loses a buffer
+// of its own at exit.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+// NOLINTEND(bugprone-reserved-identifier)
