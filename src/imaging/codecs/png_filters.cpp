@@ -1,5 +1,7 @@
 #include "imaging/codecs/png_filters.h"
 
+#include <bit>
+#include <cstring>
 #include <numeric>
 
 namespace orvin {
@@ -49,6 +51,17 @@ void unfilter(std::span<std::uint8_t> row, byte_view above, int pixel_size) {
 }
 
 }  // namespace
+
+void copy_swapping_red_and_blue(std::span<const std::byte> from, std::span<std::byte> to) {
+  // As whole words, which vectorise without the byte shuffles that the oldest processors lack.
+  constexpr auto green_and_alpha = std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4>{0, 255, 0, 255});
+  for (std::size_t pixel = 0; pixel < from.size() / sizeof(std::uint32_t); ++pixel) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, &from[pixel * sizeof word], sizeof word);
+    word = (word & green_and_alpha) | ((word << 16 | word >> 16) & ~green_and_alpha);
+    std::memcpy(&to[pixel * sizeof word], &word, sizeof word);
+  }
+}
 
 png_row_filter::png_row_filter(std::size_t width, std::size_t pixel_size)
     : pixel_size_(pixel_size), row_((width + 1) * pixel_size), above_(row_.size()) {

@@ -29,6 +29,9 @@ constexpr std::uint8_t paethpredictor(std::uint8_t left, std::uint8_t above, std
   return from_left <= std::min(from_above, from_corner) ? left : other;
 }
 
+/// Copies four-byte pixels between an image's order and the file's, which has red and blue the other way round.
+void copy_swapping_red_and_blue(std::span<const std::byte> from, std::span<std::byte> to);
+
 /// Filters the rows of one picture from the top, each with the filter that gives the lowest sum of bytes.
 class png_row_filter {
 public:

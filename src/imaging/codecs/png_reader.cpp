@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -140,17 +141,15 @@ void convert_row(const png_contents& contents, byte_view samples, std::span<pixe
       return convert_samples<3>(samples.data(), row, [](sample_pointer rgb) {
         return pixel32{rgb[2], rgb[1], rgb[0], alpha_opaque};
       });
-    case png_color_type::rgba:
-      return convert_samples<4>(samples.data(), row, [](sample_pointer rgba) {
-        return pixel32{rgba[2], rgba[1], rgba[0], rgba[3]};
-      });
+    case png_color_type::rgba: return copy_swapping_red_and_blue(std::as_bytes(samples), std::as_writable_bytes(row));
   }
 }
 
 bool has_transparent_pixel(std::span<const pixel32> row) {
-  std::uint8_t lowest = alpha_opaque;
-  for (const pixel32& pixel : row) lowest = std::min(lowest, pixel.alpha);
-  return lowest == alpha_transparent;
+  constexpr auto alpha_bits = std::bit_cast<std::uint32_t>(opaque_black);
+  std::uint32_t found = 0;  // without leaving early, so that the loop vectorises
+  for (const pixel32& pixel : row) found |= (std::bit_cast<std::uint32_t>(pixel) & alpha_bits) == 0 ? 1 : 0;
+  return found != 0;
 }
 
 /// Inflates a band of rows at a time, so that they are unfiltered and converted while they are still in the cache.

@@ -81,9 +81,13 @@ public:
   /// Valid until the next call.
   [[nodiscard]] std::span<const pixel32> row(int y) {
     const std::span<pixel32> row(row_);
-    with_pixels(image_, [&](auto pixels) {
-      std::ranges::transform(pixels.row(y), row.begin(), [](auto pixel) { return to_pixel32(pixel); });
-    });
+    if (image_.bits() == 32) {
+      std::ranges::copy(image_.row<pixel32>(y), row.begin());
+    } else {
+      with_pixels(image_, [&](auto pixels) {
+        std::ranges::transform(pixels.row(y), row.begin(), [](auto pixel) { return to_pixel32(pixel); });
+      });
+    }
     if (mask_) {
       const std::span<const pixel8> alphas = mask_->row<pixel8>(y);
       for (std::size_t x = 0; x < row.size(); ++x) row[x].alpha = alphas[x];
@@ -162,16 +166,6 @@ void write_image_data(tstr8& file, extent size, std::size_t pixel_size, function
   end_png_chunk(file, start);
 }
 
-void store_rgba(std::span<const pixel32> pixels, std::span<std::uint8_t> bytes) {
-  auto target = bytes.begin();
-  for (const pixel32 pixel : pixels) {
-    *target++ = pixel.red;
-    *target++ = pixel.green;
-    *target++ = pixel.blue;
-    *target++ = pixel.alpha;
-  }
-}
-
 result<encoded_png> encode_png(const raster& image, const png_settings& settings) {
   std::optional<tbasicimage> mask;
   if (settings.key != nocolor || settings.level > 0) {
@@ -192,8 +186,9 @@ result<encoded_png> encode_png(const raster& image, const png_settings& settings
   } else {
     png.bits = 32;
     write_head(png.bytes, image.size(), png_color_type::rgba, settings);
-    write_image_data(png.bytes, image.size(), sizeof(pixel32),
-                     [&](int y, std::span<std::uint8_t> bytes) { store_rgba(rows.row(y), bytes); });
+    write_image_data(png.bytes, image.size(), sizeof(pixel32), [&](int y, std::span<std::uint8_t> bytes) {
+      copy_swapping_red_and_blue(std::as_bytes(rows.row(y)), std::as_writable_bytes(bytes));
+    });
   }
   pngwritechunk(png.bytes, "IEND", {});
   return png;
