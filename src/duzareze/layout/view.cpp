@@ -94,13 +94,13 @@ std::optional<row_span> duzarezecaretspan(tduzareze& core, int position) {
 
 void scroll_to_line(tduzareze& core, int line) {
   const int target = core.layout.duzarezelineclamp(line);
-  if (line >= core.layout.linecount()) finish_wrap(core);
+  duzarezewrapuntil(core, line, scroll_unit::lines);
   if (target != core.view.vpos) fix_view(core, target, 0);
 }
 
 void scroll_to_y(tduzareze& core, int y) {
   const int top = std::clamp(y, 0, max_view_top(core));
-  if (y >= core.layout.totalheight()) finish_wrap(core);
+  duzarezewrapuntil(core, y, scroll_unit::pixels);
   const std::optional<int> line = core.layout.first_line_reaching(top);
   const int offset = line ? top - core.layout[*line].y : 0;
   if (line.value_or(0) != core.view.vpos || offset != core.view.vposoffset) fix_view(core, line.value_or(0), offset);

@@ -101,8 +101,9 @@ void duzarezerewrapall(tduzareze& core) {
   duzarezemarkchanged(core);
 }
 
-void finish_wrap(tduzareze& core) {
-  if (!wrap_done(core)) duzarezewrap(core, {1, core.document.content.length()});
+void duzarezewrapuntil(tduzareze& core, int place, scroll_unit unit) {
+  const int reached = unit == scroll_unit::lines ? core.layout.linecount() : core.layout.totalheight();
+  if (place >= reached && !wrap_done(core)) duzarezewrap(core, {1, core.document.content.length()});
 }
 
 void run_queued_wraps(tduzareze& core) {

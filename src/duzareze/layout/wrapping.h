@@ -36,8 +36,10 @@ void queue_wrap_all(tduzareze& core);
 /// For a change that moves every line: of the page width, say, or of the fonts.
 void duzarezerewrapall(tduzareze& core);
 
-/// Lays out now whatever the background wrap has not reached.
-void finish_wrap(tduzareze& core);
+enum class scroll_unit { lines, pixels };
+
+/// Lays the whole document out now if a place lies beyond what has been laid out so far.
+void duzarezewrapuntil(tduzareze& core, int place, scroll_unit unit);
 
 /// Carries out the queued requests, and goes on until the caret and all that is in view have been placed.
 void run_queued_wraps(tduzareze& core);
