@@ -73,6 +73,11 @@ struct text_options {
   bool decorated = true;
 };
 
+/// The top row of something of that height in the middle of `area`.
+[[nodiscard]] constexpr int centred_top(const rect& area, int height) {
+  return area.top + (area.height() - height) / 2;
+}
+
 /// The drawing object that a control is handed for the length of one paint.
 class control_canvas {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "core/tracking.h"
 #include "platform/geometry.h"
@@ -67,6 +68,9 @@ void showhelppanel(bool show);
 
 /// Shows the help panel when it is hidden, and hides it when it is shown.
 void showhelp();
+
+/// Switches an on/off system setting over, and applies and saves the settings.
+void toggle_setting(std::string_view key);
 
 /// Returns the zoom to automatic, and applies and saves the settings.
 void resetzoom();

@@ -9,8 +9,8 @@
 namespace orvin {
 namespace {
 
-// Printed by tools/pack_text, in the order of `carried_text`. The readable forms are in directives_test.cpp.
-constexpr std::array<std::string_view, 7> packed_texts = {
+// Printed by tools/pack_text, in the order of `carried_text`. The tests hold the readable forms.
+constexpr std::array<std::string_view, 8> packed_texts = {
     // portal
     "AQAAAI7zdItnoqmsjExO+Y8P2KdVqnj+Ti4Ta/TSmOCjojDGW1AgO/FZIy71WYHobWXELkao32QP1FWfI/cl+6OA7EHUIg6+gS54"
     "IrKZS9Lanf5idGUaB0lAVrDqsg520oxyIhHIWL4oCbpZuMiDuJlCsFfxhndnlhUIxw9MyDFfhwDdSktFpg==",
@@ -33,6 +33,13 @@ constexpr std::array<std::string_view, 7> packed_texts = {
     // shortcut_suffix
     "AQAAAFPquQtZNcryDo/iqTpCv4K1bTRJSwCL7x7gn3ePIBfYJnkJk9ypMah3dgrudWfX7PtQMPr+bhAMIP0N7+kfoPUmv+hDHPe3"
     "DpzUeS2RV/vnN9XyBpIAMD6MHS1VAxGivqxG5dbjAEEoZoHxNnI6TR7UIDS8PoMYqsVRvUCv/5rCi0caf0D/OUc=",
+    // about
+    "AQAAACWBmsmgZRbETyei/mjqEtXlPinisrdklj5aPR4qafIAyr/QkTcXCW6IGOQbnulFphek/wAme8CLebTHBhugGvDsK9/SV98y"
+    "JTyF0LnYfyWiQTQL/yJ/jUPl6lf/Y8YsA9W2gyDw9suUvUmezsTymeFy40iO4cZSus8cF/xm5mpLVPxnhKw43y/jTcx8UTkrnI5W"
+    "h9FTdBCfSJRFH3Mb6Eg9SnTL2fhiceODP482sId7LK38nyaO4wPVwYgm7Q4VGLLugVc6m4EgsiTog2+KLJueJV1bzQqiTg2EPt7u"
+    "a+T72wISfwLMbkT3sFV5TckJdHxp5X4IIRaOxRDet0OEG1KG7JYu3TkCx+GhrO3qu52qQnnuhrCkesULf4kY+pFxESnRmWXKS65U"
+    "zUBLZ4kPqg5pNz/mNYVbJidi5rWi0mchJzHo2Ny2QbOhL9Ry0YYAutDK+RCkur/f0M1E6uPjjP6zGvQd60Asa/a6yvi4PKdNZBMh"
+    "NqSeEgnQx8zCHCTot6ln",
 };
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace orvin {
 
-/// The maker's addresses, and the words that end the name of each shortcut.
-enum class carried_text { portal, software, vintage, instagram, facebook, twitter, shortcut_suffix };
+/// The maker's addresses, the words that end the name of each shortcut, and the lines of the About window.
+enum class carried_text { portal, software, vintage, instagram, facebook, twitter, shortcut_suffix, about };
 
 /// The readable text; empty when the carried one is damaged.
 [[nodiscard]] std::string open_carried(carried_text which);

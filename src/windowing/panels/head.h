@@ -72,20 +72,24 @@ protected:
 private:
   struct bar_colors;
 
+  [[nodiscard]] int button_count() const { return static_cast<int>(buttons_.size()); }
   [[nodiscard]] const head_button& button(int slot) const { return buttons_[static_cast<std::size_t>(slot)]; }
   [[nodiscard]] std::string shown_text() const;
   [[nodiscard]] bool in_active_window() const;
   [[nodiscard]] bool in_main_window() const;
+  void close_window();
   void run_host_command(std::string_view letter);
   void sync_buttons();
 
   void handlepointer(const input_state& input);
-  void drag_window(const input_state& input);
+  void begin_press(const input_state& input);
+  void drag_window(const input_state& input, const rect& wanted);
   void finish_press(const input_state& input);
 
   [[nodiscard]] bar_colors colors(const paint_info& info) const;
-  int paint_icon(control_canvas& target) const;
-  void paint_text(control_canvas& target, int left, colorvalue color) const;
+  [[nodiscard]] rect icon_area() const;
+  [[nodiscard]] rect text_area() const;
+  void paint_text(control_canvas& target, colorvalue color) const;
   void paint_button(control_canvas& target, int slot, const bar_colors& colors) const;
 
   button_set buttonset_ = button_set::close_only;

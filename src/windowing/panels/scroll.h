@@ -151,7 +151,6 @@ private:
     friend bool operator==(const scroll_state&, const scroll_state&) = default;
   };
 
-  [[nodiscard]] scroll_state present_scroll_state() const;
   [[nodiscard]] int step_size(int percent) const;
   void scroll_by_key(key_code key);
   void scroll_by_pointer(const input_state& input);
@@ -173,7 +172,7 @@ private:
   side_layout side_;
   int topindent_ = 0;
   std::optional<int> pendingscroll_;
-  int dragscroll_ = 0;
+  std::optional<int> dragscroll_;  ///< the position at the start of a press that reached the panel
   std::string currentpage_;
   scroll_state scrollsignature_;
   look_watch looksignature_;
