@@ -14,11 +14,14 @@ namespace {
 /// Keeps the grain of one row from lining up with that of the next.
 constexpr int sparkle_row_step = 4;
 
-/// Doubles what is filled already, which is as quick for three-byte pixels as for four.
+/// Stores the first few pixels and then doubles what is filled, which is as quick for three-byte pixels as for four.
 template <typename Pixel>
 void fill_pixels(std::span<Pixel> pixels, pixel32 color) {
-  store_pixel(pixels.front(), color);
-  for (std::size_t done = 1; done < pixels.size(); done *= 2) {
+  constexpr std::size_t stored_singly = sizeof(Pixel) == 4 ? 16 : 64;  // the quickest, as measured
+  Pixel value;
+  store_pixel(value, color);
+  std::fill_n(pixels.data(), std::min(stored_singly, pixels.size()), value);
+  for (std::size_t done = stored_singly; done < pixels.size(); done *= 2) {
     std::memcpy(&pixels[done], pixels.data(), std::min(done, pixels.size() - done) * sizeof(Pixel));
   }
 }
