@@ -60,11 +60,7 @@ public:
 
   /// As `edit`, with the picture made 32 bits deep if it is not.
   [[nodiscard]] raster& edit_with_alpha() {
-    if (read().bits() != 32) {
-      tbasicimage deep = imagenew32(source_.width(), source_.height());
-      copyarea(deep, imagerect(deep), read(), imagerect(deep));
-      copy_ = std::move(deep);
-    }
+    if (read().bits() != 32) copy_ = image_at_depth(read(), 32);
     return edit();
   }
 

@@ -1,7 +1,6 @@
 #include "app/render.h"
 
 #include <gmock/gmock.h>
-#include <png.h>
 
 #include "imaging/access.h"
 #include "imaging/alpha.h"
@@ -10,21 +9,13 @@
 #include "imaging/feather.h"
 #include "imaging/fill.h"
 #include "imaging/measure.h"
+#include "support/judges.h"
 #include "support/sample_images.h"
 
 namespace orvin {
 namespace {
 
 using testing::ElementsAre;
-
-tbasicimage read_with_libpng(const tstr8& bytes) {
-  png_image reader{.version = PNG_IMAGE_VERSION};
-  EXPECT_TRUE(png_image_begin_read_from_memory(&reader, bytes.data(), bytes.size()));
-  reader.format = PNG_FORMAT_BGRA;
-  tbasicimage image = imagenew32(static_cast<int>(reader.width), static_cast<int>(reader.height));
-  EXPECT_TRUE(png_image_finish_read(&reader, nullptr, image.bytes().data(), 0, nullptr));
-  return image;
-}
 
 tbasicimage redrawn(const raster& image, reflection turn, composeeffects effects = {}) {
   tbasicimage copy = imagenew(image.bits(), image.width(), image.height());
@@ -69,7 +60,7 @@ TEST(render, gives_the_pixels_of_the_slow_way_and_leaves_the_source_alone) {
     const auto rendered = renderpng(source, settings);
     ASSERT_TRUE(rendered);
     const tbasicimage expected = convert_slowly(source, keys[style], settings);
-    ASSERT_TRUE(same_pixels(read_with_libpng(rendered->pngbytes), expected)) << "round " << round;
+    ASSERT_TRUE(same_pixels(libpng_read(rendered->pngbytes).value(), expected)) << "round " << round;
     ASSERT_TRUE(same_pixels(rendered->output, expected)) << "round " << round;
     ASSERT_TRUE(same_pixels(source, before)) << "round " << round;
   }

@@ -55,20 +55,20 @@ public:
 
 private:
   void shade_run(std::span<pixel8> row, int first, int last) {
-    envelope_.clear();
     const int last_site = std::min(last + 1, static_cast<int>(row.size()) - 1);
     for (int x = std::max(first - 1, 0); x <= last_site; ++x) {
       if (row[x] <= reach_) add_site({x, row[x] * row[x], first}, last);
     }
 
     std::fill(row.begin() + first, row.begin() + last + 1, alpha_opaque);
-    for (auto nearest = envelope_.rbegin(); nearest != envelope_.rend(); ++nearest) {
-      const int until = std::min(last, nearest->column + reach_);
-      for (int x = std::max(nearest->nearest_from, nearest->column - reach_); x <= until; ++x) {
-        const auto squared = static_cast<std::size_t>(nearest->squared_distance(x));
+    for (; !envelope_.empty(); envelope_.pop_back()) {
+      const site& nearest = envelope_.back();
+      const int until = std::min(last, nearest.column + reach_);
+      for (int x = std::max(nearest.nearest_from, nearest.column - reach_); x <= until; ++x) {
+        const auto squared = static_cast<std::size_t>(nearest.squared_distance(x));
         if (squared < shades_.size()) row[x] = shades_[squared];
       }
-      last = nearest->nearest_from - 1;
+      last = nearest.nearest_from - 1;
     }
   }
 
