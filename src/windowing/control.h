@@ -356,6 +356,8 @@ protected:
 
   /// Draws the picture, fitted and centred inside the border.
   void paintpicture(control_canvas& target) const;
+  /// Draws a plain control's border, or a window's frame.
+  void paintborder(control_canvas& target) const;
   /// Rounds a plain control's corners against its parent; the last step of a paint.
   void paintouterframe(control_canvas& target) const;
 
@@ -381,7 +383,6 @@ private:
   void pin() const { ++pins_; }
   void unpin() const { --pins_; }
   [[nodiscard]] bool pinned() const;
-  void paintborder(control_canvas& target) const;
   void fill_menu_list(menu_request& menu);
   void offer_pick(std::string_view name, const command_report& pick);
   control_picture& picture_part();

@@ -16,6 +16,7 @@
 #include "look/settings.h"
 #include "look/startup.h"
 #include "support/fiber.h"
+#include "windowing/bars/popups.h"
 #include "windowing/hooks.h"
 
 namespace orvin {
@@ -143,6 +144,7 @@ ui_driver::target::target(const tbasiccontrol& control) : where_(middle(control.
 ui_driver::ui_driver(const ui_options& options) : parts_(std::make_unique<parts>(options)) {
   reset_startup();
   reset_windowing_hooks();
+  forget_popup_positions();
   if (options.prepare) options.prepare(host());
   startsystem();
   syssettings().setbool("splash", false);

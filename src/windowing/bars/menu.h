@@ -56,8 +56,8 @@ struct menu_options {
 /// A scrolling list with one item a row: the body of every popup menu, and the list of the dialogs. Its items come from
 /// a menu list or, in a virtual list, from `onitem`. Either way only the rows in view are read.
 ///
-/// A click, Enter or Space picks an item. In a list that has a selection and stays open, so does moving the selection
-/// by a key or by typing a first letter.
+/// A click, Enter or Space picks an item. In a list with a selection so does typing its first letter and, if the list
+/// stays open, moving to it by a key.
 class tbasicmenu : public tbasiccontrol {
 public:
   explicit tbasicmenu(control_owner owner);
@@ -93,9 +93,10 @@ public:
   [[nodiscard]] int current() const { return current_; }
   /// 0 until something is selected, and above 1 only in a multiple selection.
   [[nodiscard]] int selcount() const { return selcount_; }
+  [[nodiscard]] bool selected(int index) const { return index >= current_ && index - current_ < selcount_; }
   /// True when the selection changed.
   bool select(int index, int length = 1);
-  /// Selects one item and scrolls it into view, as soon as the list has its size.
+  /// Selects one item and scrolls it into view.
   void selectshow(int index);
   /// Selects and shows the item that `reloadkey` names, or else the first. Does nothing without a key.
   void reload();
@@ -141,16 +142,20 @@ private:
   void measure_columns();
   void take_items(int count);
   void scroll_into_view(int index);
-  void fit_scrollbar();
+  [[nodiscard]] int scrollbar_left() const;
 
+  [[nodiscard]] std::optional<int> cursor() const;
+  [[nodiscard]] std::optional<int> key_target(key_code key) const;
   void follow_key(const input_state& input);
+  void pick_by_key(const input_state& input);
+  void type_ahead(char letter, const input_state& input);
+  void move_cursor(int index, bool extend);
   void follow_pointer(const input_state& input);
   void begin_press(const input_state& input);
   void point_at(std::optional<int> index);
-  [[nodiscard]] std::optional<int> key_target(key_code key) const;
-  void move_cursor(int index, bool extend);
   void select_from_anchor(int index);
-  bool pick(int index, const input_state& input);
+  [[nodiscard]] bool pickable(int index) const;
+  void pick(int index, const input_state& input);
 
   menu_options options_;
   select_style selectstyle_ = select_style::menu;
@@ -166,8 +171,6 @@ private:
   int current_ = 0;
   int selcount_ = 0;
   std::optional<int> hover_;
-  bool placed_ = false;           ///< has had its first layout, and so knows how many rows fit
-  std::optional<int> to_reveal_;  ///< the item to scroll to then
 
   int anchor_ = 0;  ///< the fixed end of a range
   int presstop_ = 0;

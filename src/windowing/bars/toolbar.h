@@ -138,7 +138,6 @@ private:
   bool set_flag(std::optional<int> index, bool ttoolbarlink::*flag, bool on);
   [[nodiscard]] bool clickable(int index) const;
   void mark_pointed_links(std::optional<int> pressed, std::optional<int> hovered);
-  void notify_owner();
 
   void blink();
   void count_down();
