@@ -27,6 +27,8 @@ struct applied_settings {
   int sparkle = 0;
   int fontfeather = 0;   ///< the soften mode of text
   int fontfeatherf = 0;  ///< 0 plain glyphs, 1 to 3 anti-aliased with ever more grey levels
+  int mididevice = 0;
+  int wavedevice = 0;
   wine_mode winemode = wine_mode::automatic;
 
   bool wine = false;  ///< Wine support is in force

@@ -218,8 +218,10 @@ void applysettings() {
   apply_fonts();
   apply_frame(settings);
   makesparkletable(in_force.sparkle);
-  state().midi_device = settings.getint("mididevice");
-  state().wave_device = settings.getint("wavedevice");
+  in_force.mididevice = settings.getint("mididevice");
+  in_force.wavedevice = settings.getint("wavedevice");
+  state().midi_device = in_force.mididevice;
+  state().wave_device = in_force.wavedevice;
   apply_to_host();
 
   addnonneg(state().applies, 1);

@@ -74,7 +74,6 @@ private:
   int columns_ = 0;
   int ownertag_ = 0;
   int rowsseen_ = 1;
-  bool held_ = false;
   std::optional<int> pressed_;
 };
 
