@@ -1,0 +1,94 @@
+// The window system's three ways to paint at 1300 x 800, presenting included, and what it costs while idle.
+
+#include <benchmark/benchmark.h>
+
+#include "look/applied.h"
+#include "support/ui_driver.h"
+#include "windowing/control_canvas.h"
+#include "windowing/modal.h"
+
+namespace orvin {
+namespace {
+
+/// A framed main window with a large display and two rows of shaded, captioned buttons.
+struct scene {
+  scene() {
+    tbasiccontrol& main = add_window(window_kind::main, {});
+    main.addcontrol().setbounds({32, 112, 1267, 767});
+    for (int index = 0; index < 24; ++index) {
+      button = &main.addcontrol();
+      button->setbounds(rect::at({32 + index % 12 * 103, 32 + index / 12 * 40}, {103, 40}));
+      button->events().onpaint = paint_button;
+    }
+    ui.settle();
+  }
+
+  tbasiccontrol& add_window(window_kind kind, const rect& bounds) {
+    auto& window = system.add<tbasiccontrol>();
+    window.style().bordermode = border_mode::look;
+    window.setwindowkind(kind);
+    window.setbounds(bounds);
+    return window;
+  }
+
+  static void paint_button(control_canvas& target) {
+    const paint_info& look = target.info();
+    target.fillrect(look.local, {.color = look.background, .color2 = look.pressed, .shade = shadetexture()});
+    target.drawicon({4, 10}, icon_id::save, look.text);
+    target.drawtext({30, 12}, "Save As", look.text);
+  }
+
+  void show() {
+    system.updatenow();
+    benchmark::DoNotOptimize(ui.host().take_presented());
+  }
+
+  ui_driver ui{{.size = {1300, 800}, .settings = {{"sparkle", "10"}}}};
+  tbasicsystem& system = ui.system();
+  tbasiccontrol* button = nullptr;
+};
+
+constexpr rect dialog_bounds = rect::at({300, 200}, {550, 320});
+
+void full_layout_and_paint(benchmark::State& state) {
+  scene shown;
+  for ([[maybe_unused]] const auto round : state) {
+    shown.system.refresh();
+    shown.show();
+  }
+}
+
+void one_control(benchmark::State& state) {
+  scene shown;
+  for ([[maybe_unused]] const auto round : state) {
+    shown.button->requestpaint();
+    shown.show();
+  }
+}
+
+void window_drag_step(benchmark::State& state) {
+  scene shown;
+  tbasiccontrol& dialog = shown.add_window(window_kind::dialog, dialog_bounds);
+  shown.system.drag().startwindowmove(dialog);
+  int step = 0;
+  for ([[maybe_unused]] const auto round : state) {
+    dialog.setbounds(dialog_bounds.moved({++step % 100, 0}));
+    shown.show();
+  }
+}
+
+/// The work of one second on the stepped clock, so 10 ms would be 1 % of a core. The host's own waiting is not in it.
+void idle_second(benchmark::State& state, bool with_dialog) {
+  scene shown;
+  if (with_dialog) shown.ui.start([&] { showmodal(shown.add_window(window_kind::dialog, dialog_bounds)); });
+  for ([[maybe_unused]] const auto round : state) shown.ui.advance(std::chrono::seconds(1));
+}
+
+BENCHMARK(full_layout_and_paint)->Unit(benchmark::kMillisecond);
+BENCHMARK(one_control)->Unit(benchmark::kMillisecond);
+BENCHMARK(window_drag_step)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(idle_second, alone, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(idle_second, with_dialog, true)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvin
