@@ -64,7 +64,7 @@ public:
   void clearpass();
 
   /// Runs a command of the field's menu, such as "edit.paste". False when the field has no such command.
-  bool runcommand(std::string_view command);
+  bool runcommand(std::string_view name);
 
   [[nodiscard]] int prefheight(int width) override;
   /// The text as it is drawn: masked for a password, the prompt when empty.
@@ -114,6 +114,7 @@ private:
   void keep_caret_solid();
   void checkstate();
 
+  [[nodiscard]] std::string hint_at(point where) const;
   [[nodiscard]] bool masked() const;
   [[nodiscard]] bool caret_visible() const;
   [[nodiscard]] std::string shown_text() const;

@@ -7,6 +7,7 @@
 #include "core/bytes.h"
 #include "core/icon_id.h"
 #include "core/tstr8.h"
+#include "duzareze/record.h"
 #include "platform/geometry.h"
 
 // The ready-made modal dialogs. Each has a button that presses itself after a while, so an unattended one always ends.
@@ -48,7 +49,7 @@ struct query_options {
                                                const query_options& options);
 
 struct text_dialog_options {
-  int wrapstyle = 1;  ///< the editor's: 0 none, 1 to the window, 2 to the page
+  wrap_mode wrapstyle = wrap_mode::view;
   bool stripes = false;
   bool readonly = false;
   std::string_view caption = {};
