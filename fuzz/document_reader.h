@@ -13,11 +13,6 @@ inline void expect_true(bool condition) {
   if (!condition) std::abort();
 }
 
-inline void start_look_once() {
-  static const test_look* const look = new test_look;  // never ended: the fuzzer leaves through exit()
-  expect_true(look != nullptr);
-}
-
 inline void check_document(tduzareze& core) {
   const styled_text& content = core.document.content;
   expect_true(content.characters().ends_with(paragraph_mark));
@@ -27,7 +22,7 @@ inline void check_document(tduzareze& core) {
 
 /// Loads the bytes, runs a directive on them if one is given, lays them out, paints them and writes them again.
 inline int check_document_reader(const std::string& bytes, std::string_view directive = {}) {
-  start_look_once();
+  static const test_look look;
   test_engine engine("before");
   engine.ask("undooff");
   // Packing fonts takes far longer than all the rest, so most inputs go without.

@@ -182,8 +182,8 @@ private:
     heading_ = &mapper(heading.tag, [&heading](character_style& style) { style.name = heading.style; });
   }
 
-  style_mapper& mapper(std::string_view tag, style_mapper::change how) {
-    return mappers_.try_emplace(tag, core_, std::move(how)).first->second;
+  style_mapper& mapper(std::string_view tag, const style_mapper::change& how) {
+    return mappers_.try_emplace(tag, core_, how).first->second;
   }
 
   void write_picture(icon_id icon) {

@@ -97,6 +97,18 @@ TEST(engine, shares_styles_and_pictures_and_reuses_the_last_entry_of_a_full_tabl
   EXPECT_EQ(engine.style(5).color, 1);
 }
 
+TEST(engine, stops_packing_fonts_for_a_document_that_asks_for_too_many) {
+  const test_look look;
+  font_table fonts(25'000);
+  const auto font_of = [&](int size) { return &fonts.duzarezefontslot(fonts.add({.size = size}), {}); };
+  const packed_font* small = font_of(8);
+  for (const int size : {30, 40}) font_of(size);
+  EXPECT_EQ(font_of(9), small);
+
+  fonts.duzarezefontrebuild({});
+  EXPECT_LT(font_of(9)->height, font_of(12)->height);
+}
+
 TEST(engine, applies_the_zoom_once) {
   test_look look({.screen = {3840, 2160}});
   look.set("zoom", 1);

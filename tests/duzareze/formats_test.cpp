@@ -134,12 +134,14 @@ TEST_F(formats, a_stored_font_is_used_only_when_it_is_sound) {
   EXPECT_EQ(height_with(4, "\x50\0\1\0\1\0\xFF\xFF\xFF\x7F"s), packed);
 }
 
-TEST_F(formats, loading_packs_no_font) {
-  const std::string document = rich_kwp();
-  // Were it packed while loading, changing the rules afterwards would come too late.
-  engine.ask("ioset", document);
-  engine.core().document.rules.dataonly = true;
-  EXPECT_EQ(duzarezeitem(engine.core().document, 1).height, 0);
+TEST_F(formats, fonts_and_pictures_are_made_on_first_use) {
+  engine.ask("ioset", rich_kwp());
+  const int images = live_count(object_kind::image);
+  const int byte_strings = live_count(object_kind::str8);
+  EXPECT_GT(duzarezeitem(engine.core().document, 1).height, 0);
+  EXPECT_EQ(live_count(object_kind::str8), byte_strings + 1);
+  EXPECT_EQ(duzarezeitem(engine.core().document, 2).height, 4);
+  EXPECT_EQ(live_count(object_kind::image), images + 1);
 }
 
 stored_document rtf(const std::string& body) {

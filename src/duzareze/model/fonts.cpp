@@ -1,8 +1,10 @@
 #include "duzareze/model/fonts.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
+#include "core/numbers.h"
 #include "core/text.h"
 #include "duzareze/model/styled_text.h"
 #include "look/applied.h"
@@ -75,6 +77,7 @@ int font_table::add(const font_key& key, byte_view stored_blob) {
 }
 
 void font_table::duzarezefontrebuild(const font_rules& rules) {
+  packing_cost_ = 0;
   unused_.font.reset();
   for (twordfontslot& slot : slots_) {
     if (slot.stored && !rules.overrule_styles() && !fontaliasused(slot.key.name)) continue;
@@ -83,16 +86,27 @@ void font_table::duzarezefontrebuild(const font_rules& rules) {
   }
 }
 
-std::shared_ptr<const packed_font> font_table::pack(const font_key& key, const font_rules& rules) const {
+std::shared_ptr<const packed_font> font_table::pack(const font_key& key, const font_rules& rules) {
   if (rules.dataonly) return measured({});
   for (const twordfontslot& slot : slots_) {
     if (slot.font && !slot.stored && same_glyphs(slot.key, key)) return slot.font;
   }
+  if (packing_cost_ > packing_budget_) return nearest_packed(key.size);
+
   const font_descriptor font{.name = textordefault(rules.fontoverride, key.name),
                              .size = forced_size(rules).value_or(key.size),
                              .bold = key.flags.bold,
                              .feather = feathered()};
+  packing_cost_ += fixed_packing_cost + std::int64_t{font.size} * font.size;
   return measured(packfont(font).value_or({}));
+}
+
+std::shared_ptr<const packed_font> font_table::nearest_packed(int points) const {
+  const auto distance = [points](const twordfontslot& slot) {
+    return slot.font ? std::abs(slot.key.size - points) : max_int;
+  };
+  const auto nearest = std::ranges::min_element(slots_, {}, distance);
+  return nearest != slots_.end() && nearest->font ? nearest->font : measured({});
 }
 
 std::string font_signature(const font_rules& rules) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,13 +55,17 @@ struct twordfontslot {
 
 class font_table {
 public:
+  font_table() = default;
+  explicit font_table(std::int64_t packing_budget) : packing_budget_(packing_budget) {}
+
   int size() const { return static_cast<int>(slots_.size()); }
 
   /// The slot of this key, made when missing; slot 0 when the table is full. A new slot takes `stored_blob` in place of
   /// packing its own, if that is a sound font.
   int add(const font_key& key, byte_view stored_blob = {});
 
-  /// The font of a slot, packed now if need be. A slot that is not in use gives the default font.
+  /// The font of a slot, packed now if need be. A slot that is not in use gives the default font. Once a document has
+  /// asked for far more fonts than any real one does, the rest borrow the packed font nearest in size.
   const packed_font& duzarezefontslot(int slot, const font_rules& rules) {
     twordfontslot& entry = slot < size() ? slots_[slot] : unused_;
     if (!entry.font) entry.font = pack(slot < size() ? entry.key : default_key(rules), rules);
@@ -72,10 +77,17 @@ public:
 
 private:
   static font_key default_key(const font_rules& rules) { return {.size = default_font_size * rules.zoom}; }
-  std::shared_ptr<const packed_font> pack(const font_key& key, const font_rules& rules) const;
+  std::shared_ptr<const packed_font> pack(const font_key& key, const font_rules& rules);
+  std::shared_ptr<const packed_font> nearest_packed(int points) const;
 
   std::vector<twordfontslot> slots_;
   twordfontslot unused_;
+
+  // Packing a font costs the square of its size and a fixed part. The budget is a few seconds' worth: hundreds of fonts
+  // for reading, or forty of the largest.
+  static constexpr std::int64_t fixed_packing_cost = 10'000;
+  std::int64_t packing_budget_ = 4'000'000;
+  std::int64_t packing_cost_ = 0;
 };
 
 /// Changes whenever fonts packed earlier would no longer come out the same.
