@@ -81,6 +81,8 @@ void tbasicmenu::pick_by_key(const input_state& input) {
   // In a list that stays open, Enter is the dialog's unless an item is pointed at.
   const std::optional<int> index = enter && !options_.closeonpick ? hover_ : cursor();
   if (!index || !pickable(*index)) return;
+  // So it is where a pick would do nothing, or no key could accept a dialog once an arrow has moved in its list.
+  if (enter && !options_.closeonpick && !options_.onpick && selected(*index)) return;
   if (enter) {
     system().keep_dialog_open();
   } else {
