@@ -19,6 +19,7 @@ constexpr int pressed_shift = 2;
 constexpr double text_share = 0.9;
 constexpr int smallest_text = 5;
 constexpr int hover_box_contrast = 90;
+constexpr int hover_icon_contrast = 60;
 
 }  // namespace
 
@@ -37,10 +38,13 @@ tbasichead::bar_colors tbasichead::colors(const paint_info& info) const {
 
   const colorvalue highlight = info.entry->highlight;
   const bool stands_out = colorscontrast(highlight, background, hover_box_contrast);
+  const colorvalue box = stands_out ? highlight : shadecolor(highlight, hover_box_contrast);
+  // A box that had to be shaded may have come to the very colour of its icon.
+  const colorvalue icon = info.entry->text_highlight;
   return {.background = background,
           .text = active ? info.text : info.text_disable,
-          .hover_box = stands_out ? highlight : shadecolor(highlight, hover_box_contrast),
-          .hover_icon = info.entry->text_highlight};
+          .hover_box = box,
+          .hover_icon = colorscontrast(icon, box, hover_icon_contrast) ? icon : background};
 }
 
 rect tbasichead::icon_area() const {
