@@ -16,6 +16,7 @@
 namespace orvin {
 
 class tbasicscrollbar;
+struct scroll_range;
 
 /// A place in a document. Whatever is not given is left alone.
 struct document_place {
@@ -59,6 +60,9 @@ struct kwp_options {
 ///     addkwp(dialog, "The message", bytes_of(message)).makeviewer().makeplain();
 class tbasickwp : public tbasiccontrol {
 public:
+  /// What all the commands of the edit menu begin with.
+  static constexpr std::string_view command_prefix = "kwp.";
+
   explicit tbasickwp(control_owner owner);
 
   /// For running directives: see "duzareze/engine.h".
@@ -141,7 +145,7 @@ public:
   bool action(const input_state& input) override;
   bool shortcut(const input_state& input) override;
 
-  /// The edit menu, whose commands begin with "kwp.". An owner may put it into a menu of its own.
+  /// The edit menu. An owner may put it into a menu of its own.
   void fillmenu(menu_request& menu) override;
   bool menucommand(std::string_view menu_name, const command_report& pick) override;
 
@@ -151,12 +155,15 @@ protected:
   void paint(control_canvas& target) override;
 
 private:
-  /// Where the lines are painted, in the control's coordinates.
+  /// The room inside the border, the bars and the margins, in the control's coordinates.
   [[nodiscard]] rect page_area() const;
+  [[nodiscard]] scroll_range vertical_range() const;
+  void connect_bars();
   void go_to_pending_place();
   void sync_bars();
   void sync_colors();
   void follow_wheel(int notches);
+  void follow_key(const input_state& input);
   void follow_pointer(const input_state& input);
   void revert();
   void erase_all(std::string_view directive, std::string_view question);

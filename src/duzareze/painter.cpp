@@ -157,12 +157,13 @@ private:
     }
   }
 
-  /// As high as the item before it, and in its colour.
+  /// As high as the item before it, and in the colour that it is shown in.
   void paint_caret(const placed_item& item) {
     core_.cursor.caretdrawn = true;
     if (!core_.cursor.caretvisible || !core_.options.havefocus) return;
     const titeminfo before = duzarezeitem(core_.document, std::max(item.position - 1, 1));
-    const colorvalue color = duzarezestylecolor(core_, before.kind == item_class::text ? before.index : 0);
+    const int style = before.kind == item_class::text ? before.index : 0;
+    const colorvalue color = core_.colors.override2 ? core_.colors.pagefontcolor2 : duzarezestylecolor(core_, style);
     fill(rect::at({item.cell.left, item.baseline - before.ascent}, {1, before.height}), color);
   }
 

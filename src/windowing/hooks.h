@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "windowing/control_options.h"
 
@@ -18,6 +19,8 @@ struct windowing_hooks {
   /// Shows the splash window, which frees itself.
   std::function<void(tbasicsystem& system)> showsplash;
 
+  /// Puts a question to the user; true for OK. An empty `ok_caption` leaves that button its usual one.
+  std::function<bool(tbasicsystem& system, std::string_view question, std::string_view ok_caption)> ask;
   std::function<void(tbasicsystem& system)> showoptions;
   /// Asks, and then puts all look settings back to their defaults.
   std::function<void(tbasicsystem& system)> restoredefaults;

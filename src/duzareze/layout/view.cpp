@@ -98,6 +98,11 @@ void scroll_to_line(tduzareze& core, int line) {
   if (target != core.view.vpos) fix_view(core, target, 0);
 }
 
+void scroll_line_to_top(tduzareze& core, int line) {
+  scroll_to_line(core, line);
+  fix_view(core, core.view.vpos, 0);
+}
+
 void scroll_to_y(tduzareze& core, int y) {
   const int top = std::clamp(y, 0, max_view_top(core));
   duzarezewrapuntil(core, y, scroll_unit::pixels);

@@ -36,6 +36,9 @@ void scroll_to_line(tduzareze& core, int line);
 void scroll_to_y(tduzareze& core, int y);
 void scroll_to_x(tduzareze& core, int x);
 
+/// `scroll_to_line`, which also lines the view up with a line that it is fixed to already.
+void scroll_line_to_top(tduzareze& core, int line);
+
 /// Positive notches go towards the start.
 void scroll_by_wheel(tduzareze& core, int notches);
 
