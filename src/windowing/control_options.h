@@ -125,6 +125,7 @@ struct control_events {
   std::function<bool(const dropped_file& file)> ondropfile;  ///< answers whether to go on with the next file
   std::function<int(int width)> onprefheight;
   std::function<void(colorvalue& color)> onbackcolor;
+  std::function<void()> onokkey;  ///< for a dialog with `okkey`: Enter runs this, and does not close it
 
   menu_filler onmenufill;  ///< before the control's own items
   menu_filler onmenufillafter;

@@ -220,6 +220,10 @@ void input_dispatcher::dialogkeys() {
   if (dialog == nullptr || dialog_key_spent_ || !began_on_top_dialog(state_.currentkey)) return;
   const bool accepting = state_.currentkey == key_code::enter;
   if (accepting ? !dialog->traits().okkey : !dialog->traits().cancelkey) return;
+  if (accepting && dialog->events().onokkey) {
+    dialog->fireevent(dialog->events().onokkey);
+    return;
+  }
   dialog->report().reportvalue = accepting ? 1 : 0;
   dialog->setvisible(false);
 }
