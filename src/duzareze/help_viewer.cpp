@@ -137,8 +137,6 @@ constexpr help_command help_commands[] = {
 
 }  // namespace
 
-tmainhelp::tmainhelp(control_owner owner) : tmainhelp(owner, assets::help_document()) {}
-
 tmainhelp::tmainhelp(control_owner owner, byte_view packed_document)
     : tbasicscroll(owner, /*usescrollbar=*/false),
       viewer_(add_viewer(*this, unpacked(packed_document))),
@@ -215,8 +213,12 @@ void tmainhelp::show_topics() {
   viewer_.setfocus();
 }
 
+byte_view packed_guide() {
+  return assets::help_document();
+}
+
 tbasiccontrol& makehelppanel(tbasiccontrol& side_panel) {
-  return side_panel.add<tmainhelp>();
+  return side_panel.add<tmainhelp>(packed_guide());
 }
 
 }  // namespace orvin

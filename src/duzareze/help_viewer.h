@@ -23,8 +23,6 @@ struct help_topic {
 /// The built-in help: a read-only document under a toolbar for its topics, text size and colours.
 class tmainhelp : public tbasicscroll {
 public:
-  /// Shows the program's own guide.
-  explicit tmainhelp(control_owner owner);
   /// Shows a document, which may be compressed, with its markup expanded.
   tmainhelp(control_owner owner, byte_view packed_document);
 
@@ -48,7 +46,10 @@ private:
   std::int64_t timerdue_ = 0;
 };
 
-/// Adds the help viewer to a side panel. This is what `windowinghooks().makehelppanel` is to be.
+/// The program's guide, as the build packed it from assets/help.txt.
+[[nodiscard]] byte_view packed_guide();
+
+/// Adds a viewer of that guide to a side panel. This is what `windowinghooks().makehelppanel` is to be.
 tbasiccontrol& makehelppanel(tbasiccontrol& side_panel);
 
 }  // namespace orvin
