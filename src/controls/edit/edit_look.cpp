@@ -125,7 +125,7 @@ void tbasicedit::paint(control_canvas& target) {
   if (buttonicon_ != icon_id::none) paint_button(target, parts.buttonrect);
   paint_text(target, parts.textrect);
 
-  if (look.borderwidth > 0) target.drawborder(look.local, {.color = look.border}, {.bands = look.borderwidth});
+  if (look.borderwidth > 0) target.drawborder(look.local, {.color = look.raised}, {.bands = look.borderwidth});
   paintouterframe(target);
 }
 
@@ -146,7 +146,7 @@ void tbasicedit::paint_button(control_canvas& target, const rect& area) const {
   const paint_info& look = target.info();
   const bool lit = look.enabled && present_look().over_button;
   if (options_.hasbutton)
-    target.drawbox(area, {.color = look.border}, {.color = lit ? look.entry->highlight : nocolor});
+    target.drawbox(area, {.color = look.raised}, {.color = lit ? look.entry->highlight : nocolor});
 
   const bool showing_password = options_.password && passwordshown_ && options_.showicon != icon_id::none;
   const icon_id icon = showing_password ? options_.showicon : buttonicon_;
