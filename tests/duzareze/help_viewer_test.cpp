@@ -72,8 +72,9 @@ TEST_F(help_viewer, goes_to_a_topic_and_stays_there_when_the_text_size_changes) 
 }
 
 TEST_F(help_viewer, switches_to_black_on_white_and_to_full_height_and_hides) {
-  ui.set_setting("colorname", "Black");
+  ui.set_setting("colorname", "?Black");
   const tmainhelp& help = open_guide();
+  ASSERT_NE(standard_look().background, white_color);
   const point margin = help.viewer().bounds().origin() + point{4, 100};
   EXPECT_EQ(ui.pixel(margin), standard_look().background);
   ui.click("B/W");

@@ -196,11 +196,12 @@ TEST_F(word_processor, scrolls_sideways_only_without_wrapping) {
 }
 
 TEST_F(word_processor, shows_its_caret_in_the_text_colour_of_a_scheme_chosen_later) {
-  ui.set_setting("colorname", "White");
+  ui.set_setting("colorname", "?White");
   editor.lookdefaults();
   load("a  ");
-  ui.set_setting("colorname", "Black");
+  ui.set_setting("colorname", "?Black");
   ui.press(key_code::end);
+  ASSERT_NE(style_at(editor.core().document, 3).color, standard_look().text);
   EXPECT_EQ(ui.pixel(before(4)), standard_look().text);
 }
 
