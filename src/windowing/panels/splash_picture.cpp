@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/numbers.h"
 #include "core/system/carried_texts.h"
@@ -127,11 +128,12 @@ rect splash_composer::draw_name(raster& image) const {
 void splash_composer::draw_lines(raster& image, const rect& name) const {
   const text_pen pen = {
       .color = options_.linecolor, .clip = imagerect(image), .area = imagerect(image), .soften = applied().fontfeather};
-  int top = image.height() - margin + (line_gap - logo_margin_weight * logo_.unused.height) * zoomunit();
-  for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) {
-    top -= line_pitch();
-    if (top <= name.bottom) return;
-    drawfonttext(image, fontblob(line_font_), *line, {name.left, top}, pen);
+  // The last line has its fixed place; the first ones are left out where they would reach into the name.
+  const int end = image.height() - margin + (line_gap - logo_margin_weight * logo_.unused.height) * zoomunit();
+  int top = end - static_cast<int>(lines_.size()) * line_pitch();
+  for (const std::string& line : lines_) {
+    if (top > name.bottom) drawfonttext(image, fontblob(line_font_), line, {name.left, top}, pen);
+    top += line_pitch();
   }
 }
 
