@@ -1,0 +1,253 @@
+// The picture box's picture, commands and menu.
+#include "controls/picture_box.h"
+
+#include <algorithm>
+
+#include "controls/dialogs/file_dialogs.h"
+#include "controls/dialogs/standard_dialogs.h"
+#include "core/files/files.h"
+#include "core/system/folders.h"
+#include "core/system/main_loop.h"
+#include "imaging/access.h"
+#include "imaging/codecs/image_io.h"
+#include "imaging/host/clipboard.h"
+#include "windowing/bars/toolbar.h"
+#include "windowing/panels/tick_icons.h"
+
+namespace orvin {
+namespace {
+
+constexpr int links_interval = 500;
+
+constexpr tea_options keyed = {.transparent = true, .syscolors = false};
+constexpr tea_options solid = {.transparent = false, .syscolors = false};
+
+/// What the Open and Save dialogs of all picture boxes start with.
+struct last_file {
+  std::string path;
+  int formatindex = 0;
+};
+
+last_file& shared_file() {
+  static last_file file;
+  return file;
+}
+
+std::string start_path() {
+  return shared_file().path.empty() ? imagesfolder() + "Untitled" : shared_file().path;
+}
+
+tea_options flags_of(const raster& image) {
+  return {.transparent = image.info().transparent, .syscolors = image.info().teaflag};
+}
+
+status done_if(bool succeeded) {
+  return succeeded ? status() : error::task_failed;
+}
+
+}  // namespace
+
+tbasictea::tbasictea(control_owner owner) : tbasiccontrol(owner) {
+  sethasmenu(true);
+}
+
+tbasictea& addtea(tbasiccontrol& parent, extent maxsize, std::string_view caption, std::string_view hint) {
+  auto& box = parent.container().add<tbasictea>();
+  box.setmaxsize(maxsize);
+  box.setcaption(caption);
+  box.sethint(hint);
+  return box;
+}
+
+void forget_picture_box_file() {
+  shared_file() = {};
+}
+
+// The picture
+
+tea_header tbasictea::header() const {
+  return teaheader(data_).value_or(tea_header{{.version = 1}});
+}
+
+bool tbasictea::setdata(byte_view picture) {
+  const std::optional<tea_header> given = teaheader(picture);
+  if (!given || given->width < 1 || given->height < 1) return false;
+
+  const bool fits = given->width <= maxsize_.width && given->height <= maxsize_.height;
+  if (!fits || (given->syscolors && !options_.allowsyscolors)) {
+    tbasicimage image = imagenew32(1, 1);
+    return teatoimage(picture, image) && storeimage(image, *given);
+  }
+  data_ = tstr8(picture);
+  requestpaint();
+  return true;
+}
+
+void tbasictea::clear() {
+  data_ = {};
+  requestpaint();
+}
+
+status tbasictea::storeimage(const raster& image, tea_options flags) {
+  // Only the second version has room for the flags.
+  flags.version = 2;
+  flags.syscolors = flags.syscolors && options_.allowsyscolors;
+  tbasicimage fitted = imagenew32(1, 1);
+  if (!clippasteimageex(fitted, image, maxsize_)) return error::task_failed;
+
+  const result<tstr8> picture = teawrite(fitted, flags);
+  return picture ? done_if(setdata(*picture)) : picture.outcome();
+}
+
+void tbasictea::setmaxsize(extent size) {
+  maxsize_ = {std::max(size.width, 1), std::max(size.height, 1)};
+  requestpaint();
+}
+
+// Commands
+
+bool tbasictea::runcommand(std::string_view command) {
+  struct box_command {
+    std::string_view name;
+    status (*run)(tbasictea& box);
+  };
+  static constexpr auto commands = std::to_array<box_command>({
+      {"tea.default", [](tbasictea& box) { return box.restore_default(); }},
+      {"tea.open", [](tbasictea& box) { return box.open_file(); }},
+      {"tea.save", [](tbasictea& box) { return box.save_file(); }},
+      {"tea.copy", [](tbasictea& box) { return box.copy(); }},
+      {"tea.paste", [](tbasictea& box) { return box.paste(std::nullopt); }},
+      {"tea.pastebasic", [](tbasictea& box) { return box.paste(keyed); }},
+      {"tea.pastesolid", [](tbasictea& box) { return box.paste(solid); }},
+      {"tea.maketrans", [](tbasictea& box) { return box.set_flag(&tea_options::transparent, true); }},
+      {"tea.makesolid", [](tbasictea& box) { return box.set_flag(&tea_options::transparent, false); }},
+      {"tea.toggletrans", [](tbasictea& box) { return box.toggle(&tea_options::transparent); }},
+      {"tea.togglesyscolors", [](tbasictea& box) { return box.toggle(&tea_options::syscolors); }},
+  });
+
+  if (command == "tea.menu") {
+    showmenu();
+    return true;
+  }
+  const auto* const found = std::ranges::find(commands, command, &box_command::name);
+  if (found == commands.end()) return false;
+
+  const call_scope scope(*this);
+  const status outcome = guard_memory([&] { return found->run(*this); });
+  update_links();
+  if (!outcome) showerror(system(), outcome.text());
+  return true;
+}
+
+status tbasictea::restore_default() {
+  if (!data_.isempty() && ask(system(), "Restore default image?")) clear();
+  return {};
+}
+
+status tbasictea::open_file() {
+  const file_choice choice = openimage(system(), start_path(), shared_file().formatindex);
+  shared_file().formatindex = choice.formatindex;
+  if (!choice.path) return {};
+  shared_file().path = *choice.path;
+
+  tbasicimage image = imagenew32(1, 1);
+  if (const status read = imagereadfile(image, *choice.path); !read) return read;
+  return reducetofirstcell(image) ? storeimage(image, flags_of(image)) : error::task_failed;
+}
+
+status tbasictea::save_file() {
+  const std::optional<std::string> path = saveimage(system(), start_path());
+  if (!path) return {};
+  shared_file().path = *path;
+
+  tbasicimage image = imagenew32(1, 1);
+  if (const status decoded = toimage(image); !decoded) return decoded;
+  const result<tstr8> encoded = imagewrite(image, *path);
+  return encoded ? writefile(*path, *encoded) : encoded.outcome();
+}
+
+status tbasictea::copy() const {
+  tbasicimage image = imagenew32(1, 1);
+  const status decoded = toimage(image);
+  return decoded ? done_if(clipcopyimage(image)) : decoded;
+}
+
+status tbasictea::paste(std::optional<tea_options> flags) {
+  tbasicimage image = imagenew32(1, 1);
+  return clippasteimage(image) ? storeimage(image, flags.value_or(flags_of(image))) : error::task_failed;
+}
+
+status tbasictea::set_flag(bool tea_options::*flag, bool on) {
+  tbasicimage image = imagenew32(1, 1);
+  if (const status decoded = toimage(image); !decoded) return decoded;
+  tea_header flags = header();
+  flags.*flag = on;
+  return storeimage(image, flags);
+}
+
+// Menu and links
+
+void tbasictea::fillmenu(menu_request& menu) {
+  const auto add_item = [&](icon_id icon, const char* caption, const char* command, const char* help, bool enabled) {
+    menulistadd(menu.list, {.icon = icon, .caption = caption, .help = help, .command = command, .enabled = enabled});
+  };
+  const bool present = !data_.isempty();
+  const bool can_paste = cliphasimage();
+  menu.key = "tea.1";
+
+  menulistaddtitle(menu.list, "Edit Options", "Edit options");
+  add_item(icon_id::copy, "Copy", "tea.copy", "Copy image to clipboard", present);
+  add_item(icon_id::paste, "Paste", "tea.pastebasic", "Paste image from clipboard with transparency", can_paste);
+  add_item(icon_id::paste, "Paste Solid", "tea.pastesolid", "Paste image from clipboard without transparency",
+           can_paste);
+  if (options_.offerdefault) {
+    add_item(icon_id::refresh, "Default Image...", "tea.default", "Restore default image", present);
+  }
+
+  menulistaddseparator(menu.list);
+  add_item(menutickicon(present && header().transparent), "Transparent", "tea.toggletrans",
+           "Ticked: Draw image with transparent pixels - top-left pixel color used as transparent color | "
+           "Not Ticked: Draw image without transparent pixels",
+           present);
+  if (options_.allowsyscolors) {
+    add_item(menutickicon(present && header().syscolors), "System Colors", "tea.togglesyscolors",
+             "Ticked: Draw black image pixels (0,0,0) as current font color | Not Ticked: Draw image pixels normally",
+             present);
+  }
+
+  menulistaddtitle(menu.list, "File Options", "File options");
+  add_item(icon_id::open, "Open", "tea.open", "Open image from file", true);
+  add_item(icon_id::save, "Save As", "tea.save", "Save image to file", present);
+}
+
+bool tbasictea::menucommand(std::string_view /*menu_name*/, const command_report& pick) {
+  return runcommand(pick.reportcommand);
+}
+
+bool tbasictea::action(const input_state& input) {
+  const bool takes_wheel = enabled() && input.wheeldelta != 0;
+  rightclickmenu();
+  fireevent(events().onaction, input);
+  return takes_wheel;
+}
+
+void tbasictea::settoolbars(tbasictoolbar* first, tbasictoolbar* second) {
+  toolbars_ = {first, second};
+  update_links();
+}
+
+void tbasictea::timer() {
+  if (msclock() >= linksdue_) update_links();
+}
+
+void tbasictea::update_links() {
+  linksdue_ = msclock() + links_interval;
+  for (const control_ref<tbasictoolbar>& toolbar : toolbars_) {
+    if (!toolbar) continue;
+    for (const char* command : {"tea.default", "tea.copy", "tea.save"}) toolbar->setenabled(command, !data_.isempty());
+    const bool can_paste = cliphasimage();
+    for (const char* command : {"tea.paste", "tea.pastebasic"}) toolbar->setenabled(command, can_paste);
+  }
+}
+
+}  // namespace orvin
