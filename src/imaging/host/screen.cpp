@@ -38,12 +38,13 @@ bool copyscreen(point corner, extent size, raster& image) {
   }
 }
 
-colorvalue screenpixel(point position) {
+std::optional<colorvalue> screenpixel(point position) {
   tbasicimage pixel = imagenew24(1, 1);
-  return copyscreen(position, {1, 1}, pixel) ? imagepixel(pixel, {0, 0}) : black_color;
+  if (!copyscreen(position, {1, 1}, pixel)) return std::nullopt;
+  return imagepixel(pixel, {0, 0});
 }
 
-colorvalue screenpixel() {
+std::optional<colorvalue> screenpixel() {
   return screenpixel(platform::pointer_position());
 }
 

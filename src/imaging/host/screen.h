@@ -1,6 +1,8 @@
 // Pixels from the desktop, for picking a colour anywhere on it.
 #pragma once
 
+#include <optional>
+
 #include "imaging/image.h"
 
 namespace orvin {
@@ -9,10 +11,10 @@ namespace orvin {
 /// and the area is moved and cut so that it lies on the screen.
 [[nodiscard]] bool copyscreen(point corner, extent size, raster& image);
 
-/// The colour of the screen pixel nearest to `position`; black when it cannot be read.
-[[nodiscard]] colorvalue screenpixel(point position);
+/// The colour of the screen pixel nearest to `position`; nothing when it cannot be read.
+[[nodiscard]] std::optional<colorvalue> screenpixel(point position);
 
 /// The same under the pointer.
-[[nodiscard]] colorvalue screenpixel();
+[[nodiscard]] std::optional<colorvalue> screenpixel();
 
 }  // namespace orvin

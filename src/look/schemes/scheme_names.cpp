@@ -30,7 +30,8 @@ std::string scheme_file_path(std::string_view name) {
   // The name may come from a settings file, and must not lead out of the folder.
   std::string file_name(name);
   replacechar(file_name, '/', '-');
-  return area_path("schemes") + file_name + ".kcs";
+  const std::string stem = area_path("schemes") + file_name;
+  return stem + (!fileexists(stem + ".kcs") && fileexists(stem + ".KCS") ? ".KCS" : ".kcs");
 }
 
 std::optional<std::string> schemefile(std::string_view name) {

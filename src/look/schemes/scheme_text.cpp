@@ -22,17 +22,6 @@ const slot_definition* definition_of(schemeslot slot) {
   return found == slot_definitions.end() ? nullptr : &*found;
 }
 
-std::optional<colorvalue> find_group(std::string_view scheme, schemeslot slot) {
-  if (!starts_with_nocase(scheme, col2_tag)) return std::nullopt;
-  for (scheme.remove_prefix(col2_tag.size()); scheme.size() >= col2_group_size; scheme.remove_prefix(col2_group_size)) {
-    const auto number = [scheme](std::size_t index) {
-      return clamp_byte(parseint(scheme.substr(index * digits_per_number, digits_per_number)));
-    };
-    if (number(0) == static_cast<int>(slot)) return rgbcolor(number(1), number(2), number(3));
-  }
-  return std::nullopt;
-}
-
 /// Where `entries` keeps a slot. Both entries have the frame colours; those of the title count.
 template <typename Entries>
 auto& color_in(Entries& entries, const slot_definition& definition) {
@@ -59,7 +48,7 @@ std::string scheme_characters(std::string_view text) {
 std::optional<std::string> read_col2(std::string_view characters) {
   std::string scheme = schemecleancol2(characters);
   const auto named = [&scheme](const slot_definition& definition) {
-    return find_group(scheme, definition.slot).has_value();
+    return find_slot_color(scheme, definition.slot).has_value();
   };
   if (std::none_of(slot_definitions.begin(), slot_definitions.end(), named)) return std::nullopt;
   return scheme;
@@ -81,6 +70,17 @@ std::optional<std::string> read_col3(std::string_view groups) {
 
 }  // namespace
 
+std::optional<colorvalue> find_slot_color(std::string_view scheme, schemeslot slot) {
+  if (!starts_with_nocase(scheme, col2_tag)) return std::nullopt;
+  for (scheme.remove_prefix(col2_tag.size()); scheme.size() >= col2_group_size; scheme.remove_prefix(col2_group_size)) {
+    const auto number = [scheme](std::size_t index) {
+      return clamp_byte(parseint(scheme.substr(index * digits_per_number, digits_per_number)));
+    };
+    if (number(0) == static_cast<int>(slot)) return rgbcolor(number(1), number(2), number(3));
+  }
+  return std::nullopt;
+}
+
 std::optional<colorvalue> schemeslotdefault(schemeslot slot) {
   const slot_definition* definition = definition_of(slot);
   if (definition == nullptr) return std::nullopt;
@@ -100,8 +100,8 @@ colorvalue schemeslotcolour(std::string_view scheme, schemeslot slot) {
   static const std::string default_scheme = builtinscheme(default_builtin_scheme);
   const std::optional<colorvalue> fallback = schemeslotdefault(slot);
   if (!fallback) return nocolor;
-  if (const std::optional<colorvalue> color = find_group(scheme, slot)) return *color;
-  return find_group(default_scheme, slot).value_or(*fallback);
+  if (const std::optional<colorvalue> color = find_slot_color(scheme, slot)) return *color;
+  return find_slot_color(default_scheme, slot).value_or(*fallback);
 }
 
 int shiftbrightness(int channel, int percent) {

@@ -55,6 +55,9 @@ inline constexpr std::array<slot_definition, 26> slot_definitions{{
 /// What every "col2" text begins with.
 inline constexpr std::string_view col2_tag = "col2";
 
+/// The colour that a "col2" text itself gives a slot.
+std::optional<colorvalue> find_slot_color(std::string_view scheme, schemeslot slot);
+
 /// The built-in scheme that "?default" stands for.
 inline constexpr std::string_view default_builtin_scheme = "?Satin Pink 3";
 
