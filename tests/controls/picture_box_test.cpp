@@ -1,5 +1,7 @@
 #include "controls/picture_box.h"
 
+#include <filesystem>
+
 #include "controls/navigator/dialog_test_base.h"
 #include "imaging/host/clipboard.h"
 #include "windowing/panels/window_factories.h"
@@ -61,8 +63,9 @@ TEST_F(picture_box, copies_pastes_and_saves) {
   EXPECT_EQ(saved.size(), (extent{8, 6}));
 }
 
-TEST_F(picture_box, keeps_its_picture_when_a_file_is_none) {
+TEST_F(picture_box, keeps_its_picture_when_a_huge_file_is_none) {
   ASSERT_TRUE(writetextfile(imagesfolder() + "notes.png", "no picture"));
+  std::filesystem::resize_file(imagesfolder() + "notes.png", 5'000'000'000);
   box.setdata(tea({8, 6}, {}));
   run("tea.open");
   ui.click("notes.png");

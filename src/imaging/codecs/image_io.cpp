@@ -124,8 +124,16 @@ status imageread(raster& image, byte_view bytes) {
   });
 }
 
+result<tstr8> read_picture_file(std::string_view filename) {
+  constexpr int head_size = 4096;
+  result<file_part> head = readfilepart(filename, 0, head_size);
+  if (!head) return head.failure();
+  if (!sniffpicture(head->bytes)) return std::move(head->bytes);
+  return readfile(filename);
+}
+
 status imagereadfile(raster& image, std::string_view filename) {
-  const result<tstr8> bytes = readfile(filename);
+  const result<tstr8> bytes = read_picture_file(filename);
   return bytes ? imageread(image, *bytes) : bytes.outcome();
 }
 

@@ -21,6 +21,10 @@ namespace orvin {
 /// becomes a strip of cells. When the image's `option` is set, GIF and icon transparency is kept as alpha.
 status imageread(raster& image, byte_view bytes);
 
+/// A file's bytes, for `imageread`. Of one that does not begin like a picture, which may be a film of several
+/// gigabytes, only that beginning is read.
+result<tstr8> read_picture_file(std::string_view filename);
+
 status imagereadfile(raster& image, std::string_view filename);
 
 struct image_write_options {

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/files/files.h"
 #include "core/number_text.h"
-#include "core/sniffer.h"
 #include "core/system/main_loop.h"
 #include "core/system/timers.h"
 #include "core/text.h"
@@ -20,14 +18,6 @@ namespace {
 
 constexpr int tick_interval = 50;
 constexpr int longest_delay = 1000;
-constexpr int head_size = 4096;
-
-/// The file's bytes, or none when its head is not that of a picture: it may be a film of several gigabytes.
-tstr8 read_picture_file(std::string_view name) {
-  const result<file_part> head = readfilepart(name, 0, head_size);
-  if (!head || !sniffpicture(head->bytes)) return {};
-  return readfile(name).value_or({});
-}
 
 /// Whether the picture's transparency came as alpha, and not as the colour of its first pixel.
 bool carries_alpha(const raster& image) {
@@ -59,7 +49,7 @@ void control_picture::picturetick() {
   if (!owner_.isusable()) return;
   if (picturerequest_ && picturerequest_ != pictureloaded_) {
     pictureloaded_ = picturerequest_;
-    decode(read_picture_file(picturerequest_->name), picturerequest_->animated);
+    decode(read_picture_file(picturerequest_->name).value_or({}), picturerequest_->animated);
   }
   if (animated_ && msclock() >= framedue_) turn_cell();
 }

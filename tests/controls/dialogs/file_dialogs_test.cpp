@@ -120,6 +120,19 @@ TEST_F(file_dialogs, reach_the_in_memory_drive_from_home) {
   EXPECT_FALSE(nav().parts().previewbox->visible());
 }
 
+TEST_F(file_dialogs, play_an_animation_in_the_preview) {
+  tbasicimage strip = plain_image({30, 10});
+  strip.info().cells = 3;
+  strip.info().delay = 200;
+  ASSERT_TRUE(writefile(folder + "film.gif", *imagewrite(strip, "gif")));
+  start_open(folder + "film.gif");
+  const tanimationinformation& animation = nav().parts().previewbox->picture()->info();
+  ASSERT_EQ(animation.cells, 3);
+  const int first = animation.currentcell;
+  ui.advance(std::chrono::milliseconds(250));
+  EXPECT_NE(animation.currentcell, first);
+}
+
 TEST_F(file_dialogs, outlast_what_is_no_picture_and_folders_that_go_away) {
   const std::string shown = folder + "shown/";
   ASSERT_TRUE(makefolder(shown + "locked"));

@@ -22,9 +22,9 @@ TEST_F(navigator, shows_the_parts_of_each_mode) {
   write_picture("sub/inner.png");
   write_picture("a.png");
   ASSERT_TRUE(writetextfile(folderpath("settings") + "fav.txt", "/holiday/\n"));
-  tbasicnav& control = addnav(newmainwindow(ui.system()));
-  control.parent()->requestlayout();
-  dynamic_cast<tbasicscroll&>(*control.parent()).setnoscroll(true);
+  tbasicscroll& window = newmainwindow(ui.system());
+  window.setnoscroll(true);
+  tbasicnav& control = addnav(window);
   control.setpath(folder);
 
   const std::vector<std::vector<std::string>> expected = {
