@@ -3,7 +3,10 @@
 #include "assets/clouds_jpg.h"
 #include "assets/program_icon_png.h"
 #include "assets/rose_jpg.h"
+#include "core/files/memory_files.h"
+#include "core/files/paths.h"
 #include "look/artwork.h"
+#include "look/places/places.h"
 
 namespace orvin {
 
@@ -21,6 +24,14 @@ byte_view samples_folder_picture() {
 
 byte_view program_icon() {
   return assets::program_icon_png();
+}
+
+status install_samples() {
+  enableramdisk("Sample Images");
+  const auto on_drive = [](std::string_view name) { return std::string(store_root).append(name); };
+  if (const status written = writeramfile(on_drive(sample_rose_name), sample_rose()); !written) return written;
+  if (const status written = writeramfile(on_drive("Clouds.jpg"), sample_clouds()); !written) return written;
+  return writefolderimage(store_root, samples_folder_picture());
 }
 
 }  // namespace orvin

@@ -32,6 +32,13 @@ tbasicimage speckled_image(dice& random, int bits, extent size, colorvalue key) 
   return image;
 }
 
+tbasicimage flag_image(extent size) {
+  tbasicimage image = imagenew32(size.width, size.height);
+  imagefill(image, white_color);
+  imagefillrect(image, rect::at({}, {size.width / 2, size.height}), flag_color);
+  return image;
+}
+
 std::vector<int> bytes_of(const raster& image) {
   return {image.bytes().begin(), image.bytes().end()};
 }

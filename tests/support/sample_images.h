@@ -32,6 +32,11 @@ tbasicimage grey_image(int width, const std::vector<int>& values);
 /// Random colours with a few blots and specks of `key`. Alpha is mostly 255, and sometimes 0 or between.
 tbasicimage speckled_image(dice& random, int bits, extent size, colorvalue key);
 
+inline constexpr colorvalue flag_color = rgbcolor(200, 30, 60);
+
+/// White, with `flag_color` in its left half.
+tbasicimage flag_image(extent size);
+
 /// Every byte of an image, row after row.
 std::vector<int> bytes_of(const raster& image);
 

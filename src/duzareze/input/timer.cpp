@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/raised_flag.h"
+#include "core/system/cadence.h"
 #include "core/system/main_loop.h"
 #include "core/text.h"
 #include "duzareze/editing/caret.h"
@@ -22,18 +23,10 @@ constexpr int font_check_ms = 500;
 constexpr int layout_check_ms = 100;
 constexpr int blink_ms = 500;
 
-/// Whether the deadline has come, which then moves on.
-bool comes_due(std::int64_t& deadline, int interval) {
-  const std::int64_t now = msclock();
-  if (now < deadline) return false;
-  deadline = now + interval;
-  return true;
-}
-
 void follow_fonts(tduzareze& core) {
   text_document& document = core.document;
   const bool look_applied = changeint(core.timer.settingsgen, applycount());
-  const bool due = comes_due(core.timer.fontcheckdue, font_check_ms);
+  const bool due = take_turn(core.timer.fontcheckdue, font_check_ms);
   if ((!due && !look_applied) || document.rules.dataonly) return;
   if (!changetext(core.timer.fontsignature, font_signature(document.rules))) return;
   document.fonts.duzarezefontrebuild(document.rules);
@@ -67,7 +60,7 @@ void play_queue(tduzareze& core, std::deque<std::string>& queue, void (*play)(td
 }
 
 void check_layout(tduzareze& core) {
-  if (!comes_due(core.timer.layoutdue, layout_check_ms)) return;
+  if (!take_turn(core.timer.layoutdue, layout_check_ms)) return;
   if (!core.options.hold) wrap_next_chunk(core);
 
   engine_view& view = core.view;
@@ -79,7 +72,7 @@ void check_layout(tduzareze& core) {
 
 void blink(tduzareze& core) {
   engine_caret& cursor = core.cursor;
-  if (comes_due(core.timer.blinkdue, blink_ms)) cursor.blinkphase = !cursor.blinkphase;
+  if (take_turn(core.timer.blinkdue, blink_ms)) cursor.blinkphase = !cursor.blinkphase;
   const bool lit = cursor.blinkphase || msclock() < cursor.caretawakeuntil;
   const bool visible = lit && core.options.showcursor && core.options.havefocus;
   if (changeint(cursor.caretvisible, visible) && cursor.caretdrawn) core.view.mustpaint = true;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/numbers.h"
+#include "core/system/cadence.h"
 #include "core/system/idle.h"
 #include "core/system/main_loop.h"
 #include "core/system/timers.h"
@@ -27,14 +28,6 @@ constexpr int splash_patience = 30000;
 
 /// How much of a floating window, beyond its frame, always stays on the surface.
 constexpr int window_grip = 48;
-
-/// True when `deadline` has come, which then moves on by `interval`.
-bool take_turn(std::int64_t& deadline, int interval) {
-  const std::int64_t now = msclock();
-  if (now < deadline) return false;
-  deadline = now + interval;
-  return true;
-}
 
 template <std::invocable work_type>
 void survive(const work_type& work) {

@@ -1,0 +1,72 @@
+// What the converter remembers from one run to the next.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "app/render.h"
+#include "core/color.h"
+
+namespace orvin {
+
+class tvars8;
+
+/// The colour behind the picture. The values are stored in the settings file.
+enum class screen_style { standard, grey, light_grey, black, white, off_white, custom };
+
+/// The style with that number, or with the nearest.
+[[nodiscard]] screen_style screen_style_of(int number);
+
+struct screen_settings {
+  screen_style screenstyle = screen_style::standard;
+  colorvalue customcolor = rgbcolor(60, 60, 60);
+  bool fit = true;  ///< a picture that is larger than the display is shrunk
+
+  friend bool operator==(const screen_settings&, const screen_settings&) = default;
+};
+
+/// Which of the toolbar links that can be hidden are shown.
+struct link_settings {
+  bool preview = true;
+  bool open = true;
+  bool saveas = true;
+  bool save = false;
+  bool copy = true;
+  bool paste = true;
+
+  friend bool operator==(const link_settings&, const link_settings&) = default;
+};
+
+struct optional_link {
+  std::string_view command;
+  std::string_view caption;
+  /// Its key in the settings file, and also the command that shows or hides it.
+  std::string_view key;
+  bool link_settings::*shown;
+};
+
+inline constexpr std::array<optional_link, 6> optional_links{{
+    {"preview", "Preview", "show.preview", &link_settings::preview},
+    {"open", "Open", "show.open", &link_settings::open},
+    {"save", "Save", "show.save", &link_settings::save},
+    {"saveas", "Save As", "show.saveas", &link_settings::saveas},
+    {"copy", "Copy", "show.copy", &link_settings::copy},
+    {"paste", "Paste", "show.paste", &link_settings::paste},
+}};
+
+/// The defaults are those of a first start.
+struct preferences {
+  link_settings links;
+  screen_settings screen;
+  render_settings conversion;
+
+  friend bool operator==(const preferences&, const preferences&) = default;
+};
+
+/// A missing key gives its default, and a value out of range the nearest within it.
+[[nodiscard]] preferences read_preferences(const tvars8& store);
+
+/// Leaves the store with these keys and no others.
+void write_preferences(tvars8& store, const preferences& chosen);
+
+}  // namespace orvin

@@ -1,0 +1,90 @@
+#include "app/window/menus.h"
+
+#include <array>
+#include <string>
+
+#include "app/document.h"
+#include "app/preferences.h"
+#include "imaging/host/clipboard.h"
+#include "windowing/menu_list.h"
+#include "windowing/panels/tick_icons.h"
+
+namespace orvin {
+namespace {
+
+struct menu_row {
+  icon_id icon;
+  std::string_view caption;
+  std::string_view command;
+  std::string_view help;
+  bool enabled = true;
+};
+
+struct style_texts {
+  std::string_view caption;
+  std::string_view help;
+};
+
+/// In the order of `screen_style`.
+constexpr std::array<style_texts, 7> screen_styles{{
+    {"Default", "Default color"},
+    {"Grey", "Grey"},
+    {"Light Grey", "Light Grey"},
+    {"Black", "Black"},
+    {"White", "White"},
+    {"Off White", "Off White"},
+    {"Custom...", "Custom"},
+}};
+
+void add(tstr8& list, const menu_row& row) {
+  menulistadd(list, {.icon = row.icon,
+                     .caption = std::string(row.caption),
+                     .help = std::string(row.help),
+                     .command = std::string(row.command),
+                     .enabled = row.enabled});
+}
+
+void add_links(tstr8& list, const link_settings& links) {
+  menulistaddtitle(list, "Toolbar Links - Show / Hide", "Toolbar links");
+  for (const optional_link& link : optional_links) {
+    const std::string caption = "Show \"" + std::string(link.caption) + "\" link";
+    add(list, {menutickicon(links.*link.shown), caption, link.key, "Ticked: " + caption + " on toolbar"});
+  }
+  menulistaddseparator(list);
+  add(list, {icon_id::add, "Show All", "showall.top", "Show all links"});
+  add(list, {icon_id::subtract, "Hide All", "hideall.top", "Hide all links"});
+}
+
+void add_screen_styles(tstr8& list, screen_style chosen) {
+  menulistaddtitle(list, "Screen Color", "Screen color");
+  int number = 0;
+  for (const style_texts& style : screen_styles) {
+    const std::string command = std::string(screenstyle_command) + std::to_string(number);
+    add(list, {menuradioicon(screen_style_of(number) == chosen), style.caption, command, style.help});
+    ++number;
+  }
+}
+
+}  // namespace
+
+void fill_file_menu(tstr8& list, const document& shown) {
+  const bool has_output = !shown.outputempty();
+  menulistaddtitle(list, "File Options", "File options");
+  add(list, {icon_id::preview, "Preview", "preview", "Preview image in web browser"});
+  add(list, {icon_id::open, "Open...", "open", "Open image from file"});
+  add(list, {icon_id::save, "Save", "save", "Save image to file without prompting", shown.cansave()});
+  add(list, {icon_id::save, "Save As...", "saveas", "Save image to file", has_output});
+  add(list, {icon_id::save, "Save A Copy...", "saveas2", "Save a copy of image to file", has_output});
+  menulistaddtitle(list, "Edit Options", "Edit options");
+  add(list, {icon_id::copy, "Copy", "copy", "Copy image to clipboard", has_output});
+  add(list, {icon_id::paste, "Paste", "paste", "Paste image from clipboard", cliphasimage()});
+}
+
+void fill_settings_menu(tstr8& list, const preferences& chosen) {
+  add_links(list, chosen.links);
+  add_screen_styles(list, chosen.screen.screenstyle);
+  menulistaddtitle(list, "Settings", "Settings");
+  add(list, {menutickicon(chosen.screen.fit), "Fit To Screen", "fit", "Ticked: Fit large images to screen"});
+}
+
+}  // namespace orvin

@@ -1,0 +1,50 @@
+#include "app/window/status_line.h"
+
+#include "app/document.h"
+#include "core/number_text.h"
+#include "windowing/panels/status.h"
+
+namespace orvin {
+namespace {
+
+constexpr int activity_panel = 0;
+constexpr int dimensions_panel = 1;
+constexpr int size_panel = 2;
+constexpr int colors_panel = 3;
+
+constexpr int size_decimal_places = 2;
+
+}  // namespace
+
+status_line::status_line(tbasicstatus& bar) : bar_(bar) {
+  bar_.setwidth(activity_panel, 140);
+  bar_.setwidth(dimensions_panel, 200);
+  bar_.setwidth(size_panel, 170);
+  bar_.setwidth(colors_panel, 120);
+}
+
+void status_line::describe(const document& shown) {
+  const extent size = shown.sourcesize();
+  const fixed_point bytes = to_fixed(shown.pngbytes().length());
+  bar_.settext(dimensions_panel, "Dimensions: " + commanumber(size.width) + "w x " + commanumber(size.height) + "h");
+  bar_.settext(size_panel, "PNG Size: " + sizetext(size_decimal_places, unit_word::shown, bytes));
+  bar_.settext(colors_panel, "Colors: " + commanumber(shown.colorcount()));
+}
+
+status_line::working::working(status_line& line) : bar_(line.bar_) {
+  bar_.settext(activity_panel, "Status: Working...");
+  bar_.paintnow();
+}
+
+status_line::working::~working() {
+  bar_.setprogress(activity_panel, 0);
+  bar_.settext(activity_panel, "Status: Ready");
+  bar_.requestpaint();
+}
+
+void status_line::working::setprogress(int percent) const {
+  bar_.setprogress(activity_panel, percent);
+  bar_.paintnow();
+}
+
+}  // namespace orvin
