@@ -19,6 +19,13 @@ void imagesetpixel(raster& image, point position, pixel32 value) {
   with_pixels(image, [&](auto pixels) { store_pixel(pixels.at(position.x, position.y), value); });
 }
 
+rect held_inside(const raster& image, const rect& area) {
+  const rect whole = imagerect(image);
+  const int left = std::clamp(area.left, 0, whole.right);
+  const int top = std::clamp(area.top, 0, whole.bottom);
+  return {left, top, std::clamp(area.right, left, whole.right), std::clamp(area.bottom, top, whole.bottom)};
+}
+
 cell_layout imagecells(const raster& image) {
   const tanimationinformation& info = image.info();
   const int cells = std::max(info.cells, 1);

@@ -22,6 +22,9 @@ namespace orvin {
 /// Stores what the image can hold of `value`. Does nothing outside the image.
 void imagesetpixel(raster& image, point position, pixel32 value);
 
+/// `area` with each edge held inside the image. Unlike an intersection, it always has a pixel.
+[[nodiscard]] rect held_inside(const raster& image, const rect& area);
+
 /// How the frames of a picture stand side by side.
 struct cell_layout {
   int cells = 1;

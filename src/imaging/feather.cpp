@@ -1,13 +1,12 @@
 #include "imaging/feather.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "core/numbers.h"
 #include "imaging/alpha.h"
 #include "imaging/effects/distance.h"
+#include "imaging/effects/ramp.h"
 #include "imaging/effects/smoothing.h"
 
 namespace orvin {
@@ -22,7 +21,8 @@ constexpr pixel8 thin_strong = 110;
 
 /// The value `step` of `steps` steps up the ramp: never that of a key pixel, nor that of an untouched one.
 pixel8 ramp_value(int step, int steps) {
-  return std::clamp<pixel8>(easedramp()[divide_rounded(step * 255, steps)], 1, 254);
+  static const std::vector<int> ramp = easedramp();
+  return static_cast<pixel8>(std::clamp(ramp[divide_rounded(step * 255, steps)], 1, 254));
 }
 
 /// The mask value for each squared distance from a key pixel that the feather reaches.
@@ -103,19 +103,6 @@ void build_mask(const raster& source, mask_view mask, const feather_options& opt
 }
 
 }  // namespace
-
-const std::array<std::uint8_t, 256>& easedramp() {
-  static const std::array<std::uint8_t, 256> ramp = [] {
-    const auto quarter_turn = [](double part) { return part / 256 * std::numbers::pi / 2; };
-    std::array<std::uint8_t, 256> values{};
-    for (int index = 0; index < 256; ++index) {
-      const double eased = std::nearbyint(255 * std::sin(quarter_turn(255 - index)));
-      values[index] = static_cast<std::uint8_t>(std::nearbyint(255 * std::pow(std::cos(quarter_turn(eased)), 2)));
-    }
-    return values;
-  }();
-  return ramp;
-}
 
 bool makefeathermaskborder(const raster& source, raster& mask, const feather_options& options) {
   if (!rasterinfo(source) || !rasterinfo(mask)) return false;

@@ -1,8 +1,6 @@
 // Turns a key colour into a transparency mask with a soft edge.
 #pragma once
 
-#include <array>
-
 #include "imaging/image.h"
 #include "imaging/key_color.h"
 
@@ -27,8 +25,5 @@ struct feather_options {
 ///
 /// The time does not grow with the width, except along the edge itself.
 [[nodiscard]] bool makefeathermaskborder(const raster& source, raster& mask, const feather_options& options);
-
-/// The shape of a feather: from 0, slowly at first, up to 255.
-[[nodiscard]] const std::array<std::uint8_t, 256>& easedramp();
 
 }  // namespace orvin

@@ -221,8 +221,9 @@ void window::set_title(std::string_view title) {
 
 void window::set_icon(std::span<const pixel_view> sizes) {
   QIcon icon;
-  for (const pixel_view& pixels : sizes)
+  for (const pixel_view& pixels : sizes) {
     icon.addPixmap(QPixmap::fromImage(borrow_image(pixels, fourth_byte::alpha).copy()));
+  }
   native_->setIcon(icon);
 }
 

@@ -6,6 +6,7 @@
 
 #include "imaging/access.h"
 #include "imaging/alpha.h"
+#include "imaging/effects/ramp.h"
 #include "imaging/fill.h"
 #include "support/sample_images.h"
 
@@ -36,7 +37,10 @@ public:
   }
 
 private:
-  static int ramp(long double part) { return std::clamp<int>(easedramp()[std::lrint(part * 255)], 1, 254); }
+  static int ramp(long double part) {
+    static const std::vector<int> values = easedramp();
+    return std::clamp(values[std::lrint(part * 255)], 1, 254);
+  }
 
   [[nodiscard]] int depth_of(point at) const {
     return std::min({at.x, at.y, bounds_.right - at.x, bounds_.bottom - at.y});
@@ -118,13 +122,6 @@ testing::AssertionResult agrees_with_slow_way(const raster& source, const feathe
   return same_pixels(mask_of(source, options), slow_feather(source, options).mask())
          << " (" << source.width() << " x " << source.height() << ", feather " << options.width << ", border "
          << options.border << ", key " << options.key << ")";
-}
-
-TEST(feather, ramp_has_its_known_shape) {
-  const std::pair<int, int> points[] = {{35, 0},    {36, 1},    {64, 4},    {96, 19},   {128, 53},  {160, 109},
-                                        {191, 173}, {192, 176}, {224, 234}, {240, 250}, {250, 254}, {251, 255}};
-  for (const auto& [index, value] : points) EXPECT_EQ(easedramp()[index], value) << index;
-  EXPECT_TRUE(std::is_sorted(easedramp().begin(), easedramp().end()));
 }
 
 TEST(feather, matches_the_slow_way_on_random_pictures) {

@@ -175,7 +175,7 @@ result<tbasicimage> decode_bmp(byte_view bytes) {
   result<tbasicimage> picture = layout->run_length_coded() ? read_runs(*layout) : read_plain_rows(*layout);
   if (!picture) return picture;
 
-  if (isalltransparent(*picture)) imagesetalpha(*picture, alpha_opaque);
+  make_opaque_if_blank(*picture);
   picture->info().formatname = "BMP";
   picture->info().sourcebits = layout->header.bits;
   return picture;

@@ -149,10 +149,7 @@ result<tstr8> imagewrite(const raster& image, std::string_view format, const ima
 }
 
 int suggestbits(const raster& image, const rect& area, bool with_alpha) {
-  rect inside{std::clamp(area.left, 0, image.width() - 1), std::clamp(area.top, 0, image.height() - 1)};
-  inside.right = std::clamp(area.right, inside.left, image.width() - 1);
-  inside.bottom = std::clamp(area.bottom, inside.top, image.height() - 1);
-
+  const rect inside = held_inside(image, area);
   std::optional<int> colors = 0;
   with_pixels(image, [&](auto pixels) { colors = palette_size(pixels, inside, with_alpha); });
   return colors ? index_bits_for(*colors) : 24;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/bytes.h"
+#include "core/tracking.h"
 #include "core/tstr8.h"
 #include "platform/geometry.h"
 
@@ -27,7 +28,7 @@ enum class row_order { sequential, interlaced };
 void lzwencode(byte_view indices, tstr8& stream);
 
 /// The encoder's dictionary, from a key of 20 bits (a prefix code and the next byte) to a code of 12.
-class thashtable {
+class thashtable : public tobjectex {
 public:
   static constexpr std::uint32_t size = 8009;
 

@@ -4,6 +4,8 @@
 #include <random>
 #include <vector>
 
+#include "core/counters.h"
+
 namespace orvin {
 namespace {
 
@@ -14,13 +16,16 @@ void apply_to_each(std::span<pixel32> pixels, effect change) {
 
 }  // namespace
 
-pixel32 addnoise(pixel32 pixel) {
+void addnoise(std::span<pixel32> pixels) {
   constexpr int reach = 15;
-  static std::minstd_rand generator(std::random_device{}());
+  // The program's own generator is too slow to be asked for every pixel.
+  std::minstd_rand generator(random_below(max_int));
 
-  const int offset = static_cast<int>(generator() % (2 * reach + 1)) - reach;
-  const auto moved = [offset](int channel) { return clamp_byte(channel + offset); };
-  return {moved(pixel.blue), moved(pixel.green), moved(pixel.red), pixel.alpha};
+  apply_to_each(pixels, [&](pixel32 pixel) {
+    const int offset = static_cast<int>(generator() % (2 * reach + 1)) - reach;
+    const auto moved = [offset](int channel) { return clamp_byte(channel + offset); };
+    return pixel32{moved(pixel.blue), moved(pixel.green), moved(pixel.red), pixel.alpha};
+  });
 }
 
 pixel32 coloriseblend(pixel32 pixel, colorvalue first, colorvalue second) {
@@ -37,7 +42,7 @@ pixel32 coloriseblend(pixel32 pixel, colorvalue first, colorvalue second) {
 }
 
 void apply_effects(std::span<pixel32> pixels, composeeffects effects) {
-  if (effects.noise) apply_to_each(pixels, [](pixel32 pixel) { return addnoise(pixel); });
+  if (effects.noise) addnoise(pixels);
   if (effects.grey) apply_to_each(pixels, [](pixel32 pixel) { return greyrgb(pixel); });
   if (effects.sepia) apply_to_each(pixels, [](pixel32 pixel) { return sepiargb(pixel); });
   if (effects.invert) apply_to_each(pixels, [](pixel32 pixel) { return invertrgb(pixel); });

@@ -35,8 +35,8 @@ constexpr pixel32 sepiargb(pixel32 pixel) {
   return {less(less_blue), less(less_green), level, pixel.alpha};
 }
 
-/// Moves all three channels by one random amount of at most 15 either way.
-[[nodiscard]] pixel32 addnoise(pixel32 pixel);
+/// Moves all three channels of each pixel by one random amount of at most 15 either way. It follows `seed_random`.
+void addnoise(std::span<pixel32> pixels);
 
 /// Replaces a colour by a mix of two others, with more of the lighter one the brighter the pixel is.
 [[nodiscard]] pixel32 coloriseblend(pixel32 pixel, colorvalue first, colorvalue second);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "imaging/access.h"
 #include "imaging/effects/neighbours.h"
 #include "imaging/effects/pixel_sum.h"
 
@@ -96,12 +97,7 @@ private:
 }  // namespace
 
 bool softenimagerect(raster& image, const rect& area, const soften_options& options) {
-  rect inside;
-  inside.left = std::clamp(area.left, 0, image.width() - 1);
-  inside.top = std::clamp(area.top, 0, image.height() - 1);
-  inside.right = std::clamp(area.right, inside.left, image.width() - 1);
-  inside.bottom = std::clamp(area.bottom, inside.top, image.height() - 1);
-
+  const rect inside = held_inside(image, area);
   const pixel24 key = keycolorrgb(image, options.key);
   return with_pixels(image, [&](auto pixels) { softener(pixels, inside, options, key).run(); });
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/counters.h"
 #include "imaging/access.h"
 #include "support/sample_images.h"
 
@@ -27,16 +28,24 @@ TEST(color_effects, give_known_colours_in_a_fixed_order) {
   }
 }
 
+std::vector<pixel32> noise_from(std::uint32_t seed) {
+  std::vector<pixel32> pixels(5000, {3, 100, 250, 7});
+  seed_random(seed);
+  addnoise(pixels);
+  return pixels;
+}
+
 TEST(color_effects, noise_moves_all_channels_alike_by_up_to_fifteen) {
   std::set<int> offsets;
-  for (int draw = 0; draw < 5000; ++draw) {
-    const pixel32 noisy = addnoise({3, 100, 250, 7});
+  for (const pixel32 noisy : noise_from(1)) {
     const int offset = noisy.green - 100;
     ASSERT_EQ(noisy, (pixel32{clamp_byte(3 + offset), noisy.green, clamp_byte(250 + offset), 7}));
     offsets.insert(offset);
   }
   EXPECT_EQ(offsets.size(), 31U);
   EXPECT_EQ(*offsets.begin(), -15);
+  EXPECT_TRUE(noise_from(1) == noise_from(1));
+  EXPECT_FALSE(noise_from(1) == noise_from(2));
 }
 
 TEST(color_effects, colorising_keeps_bright_pixels_bright_whichever_colour_comes_first) {
