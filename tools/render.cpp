@@ -6,13 +6,13 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "core/files/files.h"
+#include "core/files/paths.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/measure.h"
 
@@ -59,12 +59,6 @@ std::optional<render_settings> parse_settings(std::span<char*> arguments) {
   return settings;
 }
 
-/// The file layer refuses names with "../" in them.
-std::string full_name(const char* name) {
-  std::error_code ignored;
-  return std::filesystem::absolute(name, ignored).lexically_normal().string();
-}
-
 status convert(const std::string& input, const std::string& output, const render_settings& settings) {
   tbasicimage source = imagenew32(1, 1);
   if (const status read = imagereadfile(source, input); !read) return read;
@@ -90,7 +84,7 @@ int run(std::span<char*> arguments) {
   if (!settings) return fail(usage);
 
   const status outcome =
-      guard_memory([&] { return convert(full_name(arguments[1]), full_name(arguments[2]), *settings); });
+      guard_memory([&] { return convert(absolute_path(arguments[1]), absolute_path(arguments[2]), *settings); });
   return outcome ? EXIT_SUCCESS : fail(outcome.text());
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <locale>
+
 namespace orvin {
 namespace {
 
@@ -27,6 +30,19 @@ TEST(number_text, parses_a_fraction_wholly_or_not_at_all) {
   for (const char* malformed : {"", "1,5", "1.5x", "+-1", "nan", "inf", "1e999"}) {
     EXPECT_EQ(parsefloat(malformed), 0) << malformed;
   }
+}
+
+TEST(number_text, keeps_its_point_where_the_locale_has_a_comma) {
+  struct decimal_comma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+  };
+  std::locale::global(std::locale(std::locale::classic(), new decimal_comma));
+  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // for the C library too, where that locale is installed
+
+  EXPECT_EQ(parsefloat("1.5"), 1.5);
+  EXPECT_EQ(floattext(1.5), "1.5");
+  EXPECT_EQ(sizetext(2, unit_word::shown, to_fixed(1150)), "1.15 KB");
+  std::locale::global(std::locale::classic());
 }
 
 TEST(number_text, groups_and_pads_whole_numbers) {

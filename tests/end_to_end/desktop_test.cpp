@@ -4,7 +4,9 @@
 
 #include <csignal>
 #include <fstream>
+#include <future>
 
+#include "end_to_end/drag_source.h"
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -32,6 +34,7 @@ std::string describe(const event& input) {
     case event_kind::key_down: return held + "down " + std::to_string(static_cast<int>(input.key));
     case event_kind::key_up: return held + "up " + std::to_string(static_cast<int>(input.key));
     case event_kind::character: return "type " + std::to_string(input.character);
+    case event_kind::drop: return "drop " + input.files.at(0) + place;
     case event_kind::close: return "close";
     default: return {};
   }
@@ -99,6 +102,15 @@ TEST_P(desktop, repeats_the_press_of_a_held_key_but_not_its_release) {
   ASSERT_TRUE(eventually([&] { return seen.size() >= 3; }));
   run_program({"xdotool", "keyup", "Left"});
   EXPECT_THAT(seen_until("up 37"), testing::Contains("up 37").Times(1));
+}
+
+TEST_P(desktop, takes_a_dropped_name_byte_for_byte_and_never_lets_the_sender_move_the_file) {
+  auto action = std::async(std::launch::async, [&] {
+    return drag_source("https://example.org/a.png\r\nfile:///pictures/caf%E9%20noir.png\r\n")
+        .drop(std::stoul(id), {130, 140});
+  });
+  EXPECT_THAT(seen_until("drop /pictures/caf\xE9 noir.png at 30,40"), testing::SizeIs(1));
+  EXPECT_EQ(action.get(), drop_action::copy);
 }
 
 TEST_P(desktop, maximises_to_the_work_area_and_restores) {

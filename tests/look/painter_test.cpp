@@ -203,6 +203,16 @@ TEST(tea_drawing, zooms_and_clips_each_block) {
             (pixel_map{"..", ".."}));
 }
 
+TEST(tea_drawing, asks_the_owner_of_each_pixel_of_a_zoomed_block) {
+  test_look look;
+  look.set("zoom", 2);
+  const tstr8 picture = tea_of({red, green}, 2, {.transparent = false});
+  const std::vector<std::uint8_t> owners{1, 5, 5, 1, 5, 1, 5, 5};
+  tbasicimage image(24, 4, 2);
+  EXPECT_TRUE(teadraw({image, {owners.data(), image.size(), 4, 5}}, picture, {.zoomed = true}, hugerect(), hugerect()));
+  EXPECT_EQ(map_of(image), (pixel_map{".rg.", "r.gg"}));
+}
+
 TEST(tea_drawing, draws_no_runs_beyond_the_picture_and_refuses_other_bytes) {
   tstr8 picture = tea_of({red, red}, 2, {.transparent = false});
   picture.addbytes({0, 255, 0, 200});
