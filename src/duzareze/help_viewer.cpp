@@ -6,6 +6,7 @@
 #include "core/encoding/compression.h"
 #include "core/sniffer.h"
 #include "core/system/main_loop.h"
+#include "core/tables.h"
 #include "core/text.h"
 #include "duzareze/engine.h"
 #include "duzareze/kwp.h"
@@ -189,8 +190,8 @@ bool tmainhelp::menucommand(std::string_view menu_name, const command_report& pi
 }
 
 bool tmainhelp::run(std::string_view command) {
-  const help_command* found = std::ranges::find(help_commands, command, &help_command::name);
-  if (found == std::end(help_commands)) return false;
+  const help_command* found = find_row(help_commands, &help_command::name, command);
+  if (found == nullptr) return false;
   found->run(viewer_);
   return true;
 }

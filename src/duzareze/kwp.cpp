@@ -143,7 +143,7 @@ void tbasickwp::setusepagecolor(bool on) {
 }
 
 int tbasickwp::vpos() const {
-  return core_.layout.duzarezelineclamp(core_.view.vpos);
+  return top_line(core_);
 }
 
 void tbasickwp::setvpos(int line) {

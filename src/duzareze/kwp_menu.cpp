@@ -1,6 +1,7 @@
 // The word-processor control's edit menu, and the commands behind it.
 #include <algorithm>
 
+#include "core/tables.h"
 #include "core/text.h"
 #include "duzareze/engine.h"
 #include "duzareze/kwp.h"
@@ -215,8 +216,7 @@ void tbasickwp::fillmenu(menu_request& menu) {
 bool tbasickwp::menucommand(std::string_view /*menu_name*/, const command_report& pick) {
   const std::string command = lowertext(pick.reportcommand);
   const call_scope scope(*this);
-  const auto* direct = std::ranges::find(direct_commands, command, &direct_command::command);
-  if (direct != std::end(direct_commands)) {
+  if (const direct_command* direct = find_row(direct_commands, &direct_command::command, command)) {
     duzarezerun(core_, direct->directive, direct->argument);
   } else if (command == "kwp.paste" || command == "kwp.pastereplace") {
     // A paste that found nothing to insert is no error to the user.

@@ -9,17 +9,12 @@
 #include "duzareze/layout/view.h"
 #include "windowing/control_canvas.h"
 #include "windowing/panels/scrollbar.h"
+#include "windowing/shaded_border.h"
 
 namespace orvin {
 namespace {
 
 constexpr int stripe_shade = -10;
-constexpr int border_shade = -20;
-
-/// How far a paper that is narrower than the view is moved to the right.
-int paper_indent(const tduzareze& core) {
-  return core.page.wrapstyle == wrap_mode::paper ? std::max(core.view.viewwidth - core.page.pagewidth, 0) / 2 : 0;
-}
 
 }  // namespace
 
@@ -56,7 +51,7 @@ void tbasickwp::paint(control_canvas& target) {
   target.fillrect(look.local, background);
 
   rect page = page_area().moved(target.origin());
-  page.left += paper_indent(core_);
+  page.left += page_indent(core_);
   duzarezepaint(core_, target.surface().image(),
                 {.view = page,
                  .clip = target.surface_clip(),
@@ -64,9 +59,7 @@ void tbasickwp::paint(control_canvas& target) {
                  .stripes = options_.stripes ? shadecolor(background, stripe_shade) : nocolor,
                  .corners = {.rounded = look.decorated, .style = style().rounding}});
 
-  if (look.borderwidth > 0) {
-    target.drawborder(look.local, {.color = shadecolor(background, border_shade)}, {.bands = look.borderwidth});
-  }
+  draw_shaded_border(target, background);
   paintouterframe(target);
 }
 
@@ -139,6 +132,8 @@ void tbasickwp::follow_key(const input_state& input) {
 void tbasickwp::follow_pointer(const input_state& input) {
   const bool releasing = input.releasing();
   if (!input.pressing() && !releasing && !input.moving) return;
+  // The engine takes its pointer events before its keys, so what was typed first would land where the click goes.
+  if (input.pressing()) pulse(true);
   duzarezemouse(
       core_,
       {.at = movepoint() - page_area().origin(), .pressed = input.buttondown, .right_button = input.rightbutton()});

@@ -6,6 +6,7 @@
 
 #include "core/system/directives.h"
 #include "core/system/program.h"
+#include "core/tables.h"
 #include "core/text.h"
 #include "duzareze/editing/edits.h"
 #include "duzareze/editing/formatting.h"
@@ -75,12 +76,6 @@ constexpr address_tag address_tags[] = {
     {"facebookurl", "facebook"},    {"twitterurl", "twitter"}, {"kwurl", "portal"},
 };
 
-template <typename Row, std::size_t Count>
-const Row* find_tag(const Row (&table)[Count], std::string_view tag) {
-  const Row* row = std::ranges::find(table, tag, &Row::tag);
-  return row == table + Count ? nullptr : row;
-}
-
 std::string maker_address(std::string_view directive) {
   return runshelldirective(directive, {}, directive_mode::query);
 }
@@ -95,10 +90,11 @@ std::string maker_name() {
 
 /// Empty for a tag that stands for no text.
 std::string text_for(std::string_view tag, installation kind) {
-  if (const fact_tag* fact = find_tag(fact_tags, tag)) {
+  if (const fact_tag* fact = find_row(fact_tags, &fact_tag::tag, tag)) {
     return std::string(kind == installation::store ? fact->in_store : fact->on_desktop);
   }
-  if (const address_tag* address = find_tag(address_tags, tag)) return maker_address(address->directive);
+  if (const address_tag* address = find_row(address_tags, &address_tag::tag, tag))
+    return maker_address(address->directive);
   if (tag == "programname") return std::string(programtitle);
   if (tag == "programversion" || tag == "version") return std::string(program_version());
   return tag == "kwname" ? maker_name() : std::string();
@@ -162,12 +158,12 @@ private:
   }
 
   void obey(const std::string& tag, int index) {
-    if (const heading_tag* heading = find_tag(heading_tags, tag)) return begin_section(*heading);
+    if (const heading_tag* heading = find_row(heading_tags, &heading_tag::tag, tag)) return begin_section(*heading);
     if (skipping_) return;
 
-    if (const line_tag* line = find_tag(line_tags, tag)) {
+    if (const line_tag* line = find_row(line_tags, &line_tag::tag, tag)) {
       if (line->only_in != kind_) advance_to(source_.next_line_end(position_) + 1, false);
-    } else if (const align_tag* row = find_tag(align_tags, tag)) {
+    } else if (const align_tag* row = find_row(align_tags, &align_tag::tag, tag)) {
       align_ = &mapper(row->tag, [row](character_style& style) { style.align = row->align; });
     } else if (const std::optional<icon_id> icon = icon_for(tag)) {
       write_picture(*icon);

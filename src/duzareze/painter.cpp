@@ -63,9 +63,9 @@ public:
     core_.cursor.caretdrawn = false;
     if (area_.empty() || layout.linecount() == 0) return;
 
-    const int top_line = layout.line_at(view_top(core_));
-    for (int line = top_line; layout.has_line(line) && origin_.y + layout[line].y <= area_.bottom; ++line) {
-      if ((line - top_line) % 2 == 0) fill(row_of(layout[line]), where_.stripes);
+    const int first_line = layout.line_at(view_top(core_));
+    for (int line = first_line; layout.has_line(line) && origin_.y + layout[line].y <= area_.bottom; ++line) {
+      if ((line - first_line) % 2 == 0) fill(row_of(layout[line]), where_.stripes);
       if (!paint_line(line)) return;
     }
   }

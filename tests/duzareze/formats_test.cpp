@@ -1,4 +1,9 @@
+#include <filesystem>
+#include <regex>
+
+#include "core/codepage.h"
 #include "core/encoding/base64.h"
+#include "core/text.h"
 #include "duzareze/formats/rtf.h"
 #include "support/corpus.h"
 #include "support/test_engine.h"
@@ -165,6 +170,7 @@ TEST(rtf_reader, follows_the_formatting) {
       {R"(\b\i1\ul\strike)", {.size = 10, .flags = {true, true, true, true}}},
       {R"(\b\i\ul\strike\b0\i0\ul0\strike0)", {.size = 10}},
       {R"(\ul\ulnone\bullet\intbl\ulc1{\b\fs40}\f3)", {.size = 10}},
+      {R"(\i{\rtf1\b\i0\fs40})", {.size = 10, .flags = {.italic = true}}},
       {R"(\fs25\cf1)", {.size = 12, .color = rgbcolor(255, 0, 0)}},
       {R"(\fs27\cf5)", {.size = 14, .color = rgbcolor(0, 255, 0)}},
       {R"({\colortbl;\blue9;}\cf9\fs99999999999)", {.size = 300, .color = rgbcolor(0, 255, 0)}},
@@ -185,6 +191,45 @@ TEST(rtf_reader, lets_nothing_but_text_out_of_real_documents) {
     const result<stored_document> document = duzarezertfread(bytes_of(bytes));
     ASSERT_TRUE(document) << name;
     EXPECT_THAT(std::string(document->content.characters()), testing::MatchesRegex(">\n+")) << name;
+  }
+}
+
+/// The document with the text of its body moved into the main group. Pictures, list labels and ignorable groups stay.
+std::string with_text_ungrouped(std::string document) {
+  std::vector<bool> dissolved;
+  for (std::size_t at = document.find("\\pard\\plain"); at < document.size(); ++at) {
+    char& character = document[at];
+    if (character == '\\') {
+      ++at;
+    } else if (character == '{') {
+      const std::string_view group = std::string_view(document).substr(at);
+      const bool inside_kept_group = !dissolved.empty() && !dissolved.back();
+      const bool holds_no_text =
+          group.starts_with("{\\*") || group.starts_with("{\\listtext") || group.starts_with("{\\nonshppict");
+      dissolved.push_back(!inside_kept_group && !holds_no_text);
+      if (dissolved.back()) character = '\n';
+    } else if (character == '}' && !dissolved.empty()) {
+      if (dissolved.back()) character = '\n';
+      dissolved.pop_back();
+    }
+  }
+  return document;
+}
+
+/// What a page shows, without its line breaks.
+std::string text_of_page(const std::string& html) {
+  const std::string words = std::regex_replace(html.substr(html.find("<body>")), std::regex("<[^>]*>|\n"), "");
+  return from_utf8(std::regex_replace(words, std::regex("&nbsp;"), "\u00A0"));
+}
+
+TEST(rtf_reader, reads_real_documents_as_the_pages_they_were_made_from) {
+  SKIP_WITHOUT_CORPUS();
+  for (const std::string& name : corpus_names("rtf", ".rtf")) {
+    const std::string page = "rtf/input/" + std::filesystem::path(name).stem().string() + ".html";
+    const result<stored_document> document =
+        duzarezertfread(bytes_of(with_text_ungrouped(corpus_file(name).gettext())));
+    ASSERT_TRUE(document) << name;
+    EXPECT_EQ(withoutchar(document->content.characters(), '\n'), text_of_page(corpus_file(page).gettext())) << name;
   }
 }
 

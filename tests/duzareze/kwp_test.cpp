@@ -97,6 +97,15 @@ TEST_F(word_processor, does_not_go_on_selecting_after_shift_came_up_elsewhere) {
   EXPECT_EQ(duzarezeint(editor.core(), "selcount"), 0);
 }
 
+TEST_F(word_processor, types_a_waiting_key_before_a_click_moves_the_caret) {
+  load("one two");
+  ui.move_to(before(5));
+  duzarezekey(editor.core(), character_key('x'));
+  ui.button_down();
+  ui.button_up();
+  EXPECT_EQ(text(), "xone two");
+}
+
 TEST_F(word_processor, offers_only_what_its_state_allows) {
   load("some text");
   editor.makeplain();

@@ -10,13 +10,13 @@
 #include "look/zoom.h"
 #include "windowing/control_canvas.h"
 #include "windowing/input_state.h"
+#include "windowing/shaded_border.h"
 #include "windowing/system.h"
 
 namespace orvin {
 namespace {
 
 constexpr int max_columns = 500;
-constexpr int border_shade = -20;
 
 // In zoom units
 constexpr int swatch_gap = 2;
@@ -153,9 +153,7 @@ void tbasiccolors::paint(control_canvas& target) {
       paint_swatch(target, each);
     }
   }
-  if (look.borderwidth > 0) {
-    target.drawborder(look.local, {.color = shadecolor(look.background, border_shade)}, {.bands = look.borderwidth});
-  }
+  draw_shaded_border(target, look.background);
   paintouterframe(target);
 }
 

@@ -7,6 +7,7 @@
 #include "controls/edit.h"
 #include "core/status.h"
 #include "core/system/clipboard.h"
+#include "core/tables.h"
 #include "core/text.h"
 #include "windowing/panels/tick_icons.h"
 
@@ -128,14 +129,6 @@ constexpr auto commands = std::to_array<command>({
     {"edit.rembin", does::can_change, does::transform<withoutcontrolchars>},
 });
 
-/// Null when there is no such command.
-template <class member_type>
-const command* find_command(member_type command::*member, const member_type& wanted) {
-  const auto matches = [&](const command& each) { return each.*member == wanted; };
-  const auto* found = std::find_if(commands.begin(), commands.end(), matches);
-  return found != commands.end() ? found : nullptr;
-}
-
 /// Which fields have a menu item.
 enum class offered { always, writable, writable_plain, password, transforms };
 
@@ -184,7 +177,7 @@ bool is_offered(offered where, const edit_options& options) {
 }  // namespace
 
 bool tbasicedit::runcommand(std::string_view name) {
-  const command* found = find_command(&command::name, name);
+  const command* found = find_row(commands, &command::name, name);
   if (found == nullptr) return false;
   const call_scope scope(*this);
   if (enabled() && found->allowed(*this)) found->run(*this);
@@ -196,7 +189,8 @@ bool tbasicedit::menucommand(std::string_view /*menu_name*/, const command_repor
 }
 
 bool tbasicedit::shortcut(const input_state& input) {
-  const command* found = isshortcutkey(input.currentkey) ? find_command(&command::key, input.currentkey) : nullptr;
+  const command* found =
+      isshortcutkey(input.currentkey) ? find_row(commands, &command::key, input.currentkey) : nullptr;
   if (found == nullptr || (found->name == clear_command && options_.password)) return false;
   return menucommand({}, {.reportvalue = default_menu_value, .reportcommand = std::string(found->name)});
 }
@@ -206,7 +200,7 @@ void tbasicedit::fillmenu(menu_request& menu) {
   for (const menu_entry& entry : menu_entries) {
     if (!is_offered(entry.where, options_)) continue;
     if (entry.starts_group) menulistaddseparator(menu.list);
-    const command& its = *find_command(&command::name, entry.command);
+    const command& its = *find_row(commands, &command::name, entry.command);
     const bool is_tick = entry.command == toggle_password_command;
     menulistadd(menu.list, {.icon = is_tick ? menutickicon(passwordshown_) : entry.icon,
                             .caption = std::string(entry.caption),

@@ -24,9 +24,19 @@ constexpr int check_interval = 250;
 /// For how long a step button is held before it repeats.
 constexpr int repeat_delay = 2000;
 
+/// The longer it is held, the faster it repeats. All in milliseconds.
+struct repeat_pace {
+  int held_up_to;
+  int interval;
+};
+constexpr repeat_pace repeat_paces[] = {{7000, 300}, {20000, 100}};
+constexpr int fastest_repeat_interval = 50;
+
 int repeat_interval(std::int64_t held) {
-  if (held <= 7000) return 300;
-  return held <= 20000 ? 100 : 50;
+  for (const repeat_pace& pace : repeat_paces) {
+    if (held <= pace.held_up_to) return pace.interval;
+  }
+  return fastest_repeat_interval;
 }
 
 }  // namespace

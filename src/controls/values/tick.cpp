@@ -8,13 +8,13 @@
 #include "look/zoom.h"
 #include "windowing/control_canvas.h"
 #include "windowing/panels/tick_icons.h"
+#include "windowing/shaded_border.h"
 
 namespace orvin {
 namespace {
 
 constexpr int least_height = 20;
 constexpr int margin = 5;
-constexpr int border_shade = -20;
 
 }  // namespace
 
@@ -68,9 +68,7 @@ void tbasictick::paint(control_canvas& target) {
   target.drawtext({label_left(), (height() - look.fontheight) / 2}, ticklabel(), look.text,
                   {.clip = look.inner, .style = {.underline = lit}});
 
-  if (look.borderwidth > 0) {
-    target.drawborder(look.local, {.color = shadecolor(look.background, border_shade)}, {.bands = look.borderwidth});
-  }
+  draw_shaded_border(target, look.background);
   paintouterframe(target);
 }
 

@@ -7,14 +7,10 @@
 #include "look/settings.h"
 #include "look/zoom.h"
 #include "windowing/control_canvas.h"
+#include "windowing/shaded_border.h"
 #include "windowing/system.h"
 
 namespace orvin {
-namespace {
-
-constexpr int border_shade = -20;
-
-}  // namespace
 
 value_control::value_control(control_owner owner) : tbasiccontrol(owner), settingsgen_(settingsgeneration()) {}
 
@@ -54,10 +50,7 @@ void value_control::paint_button(control_canvas& target, const shown_caption& bu
 }
 
 void value_control::paint_frame(control_canvas& target) const {
-  const paint_info& look = target.info();
-  if (look.borderwidth > 0) {
-    target.drawborder(look.local, {.color = shadecolor(look.background, border_shade)}, {.bands = look.borderwidth});
-  }
+  draw_shaded_border(target, target.info().background);
   paintouterframe(target);
 }
 

@@ -24,10 +24,6 @@ directive_reply does_with_number(tduzareze& core, std::string_view argument) {
   return {};
 }
 
-int top_line(const tduzareze& core) {
-  return core.layout.duzarezelineclamp(core.view.vpos);
-}
-
 template <bool engine_view::*Flag>
 directive_reply host_sync(tduzareze& core, std::string_view argument) {
   take_argument(core.view.*Flag, argument);

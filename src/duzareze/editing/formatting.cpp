@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/tables.h"
 #include "core/text.h"
 #include "duzareze/editing/caret.h"
 #include "duzareze/editing/tables.h"
@@ -14,12 +15,6 @@ namespace {
 
 constexpr int smallest_stepped_size = 6;
 constexpr int largest_stepped_size = 48;
-
-template <typename Row, std::size_t Count>
-const Row* find_command(const Row (&table)[Count], std::string_view command) {
-  const Row* row = std::ranges::find_if(table, [&](const Row& each) { return sametextnocase(each.command, command); });
-  return row == table + Count ? nullptr : row;
-}
 
 template <auto... Values>
 void copy_values(character_style& style, const character_style& typing) {
@@ -102,7 +97,7 @@ constexpr font_command font_commands[] = {
 
 /// Empty for a command that is none.
 style_mapper::change font_change(std::string_view command) {
-  if (const font_command* row = find_command(font_commands, command)) return row->change;
+  if (const font_command* row = find_row_nocase(font_commands, &font_command::command, command)) return row->change;
 
   const bool spare_named = command.starts_with('~');
   std::string name = lowertext(command.substr(spare_named ? 1 : 0));
@@ -139,10 +134,10 @@ paragraph_align next_align(paragraph_align align) {
 }  // namespace
 
 void run_style_command(tduzareze& core, std::string_view command) {
-  if (find_command(case_changes, command)) return apply_style_with_undo(core, command);
+  if (find_row_nocase(case_changes, &case_change::command, command)) return apply_style_with_undo(core, command);
   if (core.options.formatlevel == format_level::plain) return;
 
-  if (const style_command* row = find_command(style_commands, command)) {
+  if (const style_command* row = find_row_nocase(style_commands, &style_command::command, command)) {
     row->change_typing(core);
     apply_style_with_undo(core, row->writer);
   } else if (sametextnocase(command, "alignment")) {
@@ -154,9 +149,9 @@ void run_style_command(tduzareze& core, std::string_view command) {
 void duzarezeapplystyle(tduzareze& core, std::string_view command) {
   const text_range selection = selection_of(core);
   if (selection.empty()) return;
-  if (const case_change* row = find_command(case_changes, command)) {
+  if (const case_change* row = find_row_nocase(case_changes, &case_change::command, command)) {
     if (change_case(core.document.content, selection, row->convert)) show_new_look(core, selection);
-  } else if (const style_writer* writer = find_command(style_writers, command)) {
+  } else if (const style_writer* writer = find_row_nocase(style_writers, &style_writer::command, command)) {
     restyle(core, selection, [&](character_style& style) { writer->write(style, core.typing); });
   }
 }

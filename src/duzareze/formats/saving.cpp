@@ -5,6 +5,7 @@
 #include "core/encoding/base64.h"
 #include "core/number_text.h"
 #include "core/system/shell.h"
+#include "core/tables.h"
 #include "core/text.h"
 #include "duzareze/editing/caret.h"
 #include "duzareze/formats/kwd.h"
@@ -62,8 +63,8 @@ result<tstr8> save(tduzareze& core, const styled_text& source, std::string_view 
   const bool text_safe = format.ends_with('#');
   if (text_safe) format.remove_suffix(1);
 
-  const auto writer = std::ranges::find(document_writers, format, &document_writer::format);
-  if (writer == std::end(document_writers)) {
+  const document_writer* writer = find_row(document_writers, &document_writer::format, format);
+  if (writer == nullptr) {
     showerror("Duzareze: Unknown ioget directive \"" + std::string(request) + '"');
     return error::unknown_format;
   }

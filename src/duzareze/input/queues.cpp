@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/tables.h"
 #include "duzareze/editing/caret.h"
 #include "duzareze/editing/moves.h"
 #include "duzareze/layout/view.h"
@@ -102,14 +103,12 @@ void run_moving_key(tduzareze& core, const moving_key& row, key_modifiers held) 
 }
 
 void run_named_key(tduzareze& core, const key_stroke& stroke) {
-  for (const shortcut& row : shortcuts) {
-    if (stroke.modifiers.ctrl && stroke.key == row.letter) run_shortcut(core, row);
-  }
-  for (const editing_key& row : editing_keys) {
-    if (stroke.key == row.key) duzarezerun(core, row.runs, row.argument);
-  }
-  for (const moving_key& row : moving_keys) {
-    if (stroke.key == row.key) run_moving_key(core, row, stroke.modifiers);
+  if (const editing_key* editing = find_row(editing_keys, &editing_key::key, stroke.key)) {
+    duzarezerun(core, editing->runs, editing->argument);
+  } else if (const moving_key* moving = find_row(moving_keys, &moving_key::key, stroke.key)) {
+    run_moving_key(core, *moving, stroke.modifiers);
+  } else if (const shortcut* letter = find_row(shortcuts, &shortcut::letter, stroke.key)) {
+    if (stroke.modifiers.ctrl) run_shortcut(core, *letter);
   }
 }
 

@@ -41,6 +41,14 @@ int view_left(const tduzareze& core) {
   return std::clamp(core.view.hpos, 0, max_view_left(core));
 }
 
+int page_indent(const tduzareze& core) {
+  return std::max(core.view.viewwidth - core.page.pagewidth, 0) / 2;
+}
+
+int top_line(const tduzareze& core) {
+  return core.layout.duzarezelineclamp(core.view.vpos);
+}
+
 int max_top_line(const tduzareze& core) {
   return std::max(core.layout.linecount() - 1, 0);
 }
@@ -77,8 +85,7 @@ int position_in_line(tduzareze& core, int line, std::int64_t x) {
 int position_at(tduzareze& core, point in_view) {
   if (core.layout.linecount() == 0) return 0;
   const int line = core.layout.line_at(sumints({view_top(core), in_view.y}));
-  const int centring = std::max(core.view.viewwidth - core.page.pagewidth, 0) / 2;
-  return position_in_line(core, line, std::int64_t{in_view.x} - centring + view_left(core) + click_slack);
+  return position_in_line(core, line, std::int64_t{in_view.x} - page_indent(core) + view_left(core) + click_slack);
 }
 
 std::optional<row_span> duzarezecaretspan(tduzareze& core, int position) {

@@ -11,6 +11,12 @@ namespace orvin {
 /// The page's column of pixels at the left of the view.
 [[nodiscard]] int view_left(const tduzareze& core);
 
+/// How far a page that is narrower than the view is moved to the right, to its middle.
+[[nodiscard]] int page_indent(const tduzareze& core);
+
+/// `vpos`, held within the lines that exist.
+[[nodiscard]] int top_line(const tduzareze& core);
+
 /// The largest values of `vpos`, `view_top` and `view_left`.
 [[nodiscard]] int max_top_line(const tduzareze& core);
 [[nodiscard]] int max_view_top(const tduzareze& core);

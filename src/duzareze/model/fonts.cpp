@@ -15,6 +15,10 @@ namespace {
 
 constexpr int spaces_in_a_tab = 5;
 
+// No real font has a character cell that is wider or higher than this allows.
+constexpr int most_pixels_per_point = 4;
+constexpr int spare_cell_pixels = 16;
+
 bool same_glyphs(const font_key& one, const font_key& other) {
   return one.size == other.size && one.flags.bold == other.flags.bold && sametextnocase(one.name, other.name);
 }
@@ -33,7 +37,7 @@ std::optional<int> forced_size(const font_rules& rules) {
 
 /// Whether a blob from a document is whole, and of a size that a font of so many points can have.
 bool is_sound_font(byte_view blob, int points) {
-  const int largest_side = 4 * points + 16;
+  const int largest_side = most_pixels_per_point * points + spare_cell_pixels;
   byte_reader reader(blob);
   if (!reader.accept("MF#3") && !reader.accept("MF#4")) return false;
   const int height = reader.u16le();

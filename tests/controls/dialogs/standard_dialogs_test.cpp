@@ -58,7 +58,7 @@ TEST_F(standard_dialogs, enter_makes_a_line_in_the_text_dialog) {
   ui.press(key_code::enter);
   ui.type("two");
   ui.click("OK");
-  EXPECT_THAT(text, testing::Optional(testing::MatchesRegex("one\r?\ntwo(\r?\n)?")));
+  EXPECT_EQ(text, "one\ntwo\n");
 }
 
 TEST_F(standard_dialogs, a_read_only_text_comes_back_unchanged) {
@@ -68,7 +68,7 @@ TEST_F(standard_dialogs, a_read_only_text_comes_back_unchanged) {
   EXPECT_TRUE(ui.shows("Copy"));
   ui.press(key_code::escape);
   ui.click("OK");
-  EXPECT_THAT(text, testing::Optional(testing::MatchesRegex("one(\r?\n)?")));
+  EXPECT_EQ(text, "one\n");
 }
 
 TEST_F(standard_dialogs, a_question_shows_its_message_and_takes_either_answer) {
