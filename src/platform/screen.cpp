@@ -34,22 +34,29 @@ const QScreen* current_screen() {
   return best;
 }
 
-void draw_monitors(QPainter& painter, const QRect& area) {
+/// This and `draw_main_window` answer whether they drew anything.
+bool draw_monitors(QPainter& painter, const QRect& area) {
+  if (desktop_link() == nullptr || !desktop_link()->shows_desktop()) return false;
+  bool drawn = false;
   for (QScreen* screen : QGuiApplication::screens()) {
     const QRect part = screen->geometry() & area;
     if (part.isEmpty()) continue;
     const QPoint corner = part.topLeft() - screen->geometry().topLeft();
-    painter.drawPixmap(part.topLeft(), screen->grabWindow(0, corner.x(), corner.y(), part.width(), part.height()));
+    const QPixmap pixels = screen->grabWindow(0, corner.x(), corner.y(), part.width(), part.height());
+    painter.drawPixmap(part.topLeft(), pixels);
+    drawn = drawn || !pixels.isNull();
   }
+  return drawn;
 }
 
 // Under XWayland the desktop reads as black, our own window included.
-void draw_main_window(QPainter& painter, const rect& area) {
+bool draw_main_window(QPainter& painter, const rect& area) {
   const window* shown = main_window();
-  if (shown == nullptr || !shown->visible() || shown->state() == window_state::minimised) return;
-  if (intersection(shown->bounds(), area).empty()) return;
+  if (shown == nullptr || !shown->visible() || shown->state() == window_state::minimised) return false;
+  if (intersection(shown->bounds(), area).empty()) return false;
   const bitmap contents = shown->contents();
   painter.drawImage(to_qt(shown->bounds().origin()), borrow_image(contents.view(), fourth_byte::ignored));
+  return true;
 }
 
 }  // namespace
@@ -86,9 +93,10 @@ std::optional<bitmap> capture_screen(const rect& area) {
 
   QPainter painter(&captured);
   painter.translate(to_qt(-area.origin()));
-  if (desktop_link() != nullptr) draw_monitors(painter, to_qt(area));
-  draw_main_window(painter, area);
+  const bool saw_desktop = draw_monitors(painter, to_qt(area));
+  const bool saw_window = draw_main_window(painter, area);
   painter.end();
+  if (!saw_desktop && !saw_window) return std::nullopt;
   return to_bitmap(captured);
 }
 

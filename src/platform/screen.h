@@ -21,7 +21,7 @@ namespace orvin::platform {
 [[nodiscard]] point pointer_position();
 
 /// The opaque pixels of an area of the desktop, black where the host shows us nothing. What lies inside the main
-/// window is read from that window's own pixels. Nothing for an empty area or without a screen.
+/// window is read from that window's own pixels. Nothing when no part of the area can be read.
 [[nodiscard]] std::optional<bitmap> capture_screen(const rect& area);
 
 }  // namespace orvin::platform

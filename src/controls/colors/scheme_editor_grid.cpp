@@ -32,6 +32,15 @@ int heading_height() {
   return std::max(looktextheight(), least_heading_height) + row_padding * zoomunit();
 }
 
+/// The inverse of a swatch's colour where that can be read on it, and otherwise black or white.
+colorvalue caption_color(colorvalue swatch) {
+  constexpr int readable_contrast = 90;
+  constexpr int mid_grey = 128;
+  const colorvalue inverse = invertcoloropt(swatch, true);
+  if (channelsdiffer(greylevel(inverse), greylevel(swatch), readable_contrast)) return inverse;
+  return greylevel(swatch) < mid_grey ? white_color : black_color;
+}
+
 }  // namespace
 
 // Geometry
@@ -160,15 +169,14 @@ void tbasiccolors::paint(control_canvas& target) {
 void tbasiccolors::paint_swatch(control_canvas& target, const placed_entry& swatch) const {
   const paint_info& look = target.info();
   const colorvalue color = entrycolor(swatch.entry->slot);
-  const colorvalue inverse = invertcoloropt(color, true);
   const bool lit = options_.compact && options_.reportpick && swatch.entry->slot == pressedentry_;
-  target.drawbox(swatch.area, {.color = look.border}, {.color = lit ? inverse : color});
+  target.drawbox(swatch.area, {.color = look.border}, {.color = lit ? invertcoloropt(color, true) : color});
   if (options_.compact || !options_.showcaptions) return;
 
   const std::string label = ' ' + std::string(swatch.entry->caption) + ' ';
   const int spare_width = std::max(swatch.area.width() - fonttextwidth(look.font, label), 0);
   const point corner = {swatch.area.left + spare_width / 2, centred_top(swatch.area, look.fontheight)};
-  target.drawtext(corner, label, inverse, {.clip = swatch.area});
+  target.drawtext(corner, label, caption_color(color), {.clip = swatch.area});
 }
 
 void tbasiccolors::paint_heading(control_canvas& target, const placed_entry& heading) {

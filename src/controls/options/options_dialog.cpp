@@ -8,6 +8,7 @@
 #include "controls/options/option_pages.h"
 #include "controls/options/scheme_page.h"
 #include "core/number_text.h"
+#include "core/numbers.h"
 #include "look/applied.h"
 #include "look/cursors.h"
 #include "look/settings.h"
@@ -62,6 +63,7 @@ public:
 private:
   [[nodiscard]] frame_controls add_middle_pages() const;
   void add_buttons() const;
+  void follow_scale();
 
   static inline options_dialog* open_ = nullptr;
 
@@ -69,6 +71,7 @@ private:
   scheme_page schemes_;
   frame_controls on_frame_page_;
   frame_controls on_settings_page_;
+  extent scaled_content_ = zoomsize(content_size);
 };
 
 options_dialog::options_dialog(tbasicsystem& system)
@@ -79,7 +82,10 @@ options_dialog::options_dialog(tbasicsystem& system)
   if (!appmode()) add_misc_page(*window_);
   add_buttons();
   update_frame_controls();
-  window_->events().ontimer = [this] { schemes_.refreshoptions(); };
+  window_->events().ontimer = [this] {
+    schemes_.refreshoptions();
+    follow_scale();
+  };
   open_ = this;
 }
 
@@ -98,6 +104,14 @@ void options_dialog::add_buttons() const {
                    .command = "defaults",
                    .hint = "Restore default settings"});
   buttons.options().onlinkclick = [](tbasictoolbar& bar) { restoredefaults(bar.system()); };
+}
+
+// At its old size, a larger zoom or font would leave no room for the very control that undoes the change.
+void options_dialog::follow_scale() {
+  if (!changeint(scaled_content_, zoomsize(content_size))) return;
+  window_->setbounds(rect::at({}, dialog_size()));
+  window_->system().centrewindow(*window_);
+  window_->refresh();
 }
 
 void options_dialog::run() {

@@ -79,6 +79,13 @@ bool x11_link::has_window_manager() const {
   return root && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
 }
 
+bool x11_link::shows_desktop() const {
+  constexpr std::string_view xwayland = "XWAYLAND";
+  const auto request = xcb_query_extension(connection_, xwayland.size(), xwayland.data());
+  const auto extension = own(xcb_query_extension_reply(connection_, request, nullptr));
+  return extension && extension->present == 0;
+}
+
 // No request asks the server for the time, but its notice of a changed property carries it (ICCCM 2.1).
 void x11_link::compare_clocks() {
   xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, mailbox_, targets_, XCB_ATOM_ATOM, 32, 0, nullptr);

@@ -24,6 +24,8 @@ public:
   x11_link& operator=(const x11_link&) = delete;
 
   [[nodiscard]] bool has_window_manager() const;
+  /// False under XWayland, where the desktop reads as black.
+  [[nodiscard]] bool shows_desktop() const;
 
   /// The moment of an event's time stamp on the clock of `now`.
   [[nodiscard]] std::int64_t own_time(xcb_timestamp_t stamp) const;

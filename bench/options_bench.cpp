@@ -1,0 +1,41 @@
+// How long a change of the look takes to show, at 1300 x 800 with the Options dialog open: the apply, a layout and a
+// paint of every window, and presenting.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+
+#include "controls/options/options_dialog.h"
+#include "look/settings.h"
+#include "support/ui_driver.h"
+#include "windowing/panels/window_factories.h"
+#include "windowing/system.h"
+
+namespace orvin {
+namespace {
+
+using two_values = std::array<const char*, 2>;
+
+void change_shown(benchmark::State& state, const char* key, two_values values) {
+  ui_driver ui({.size = {1300, 800}, .settings = {{"sparkle", "10"}, {key, values[0]}}});
+  tbasicsystem& system = ui.system();
+  newmainwindow(system);
+  ui.start([&] { showoptions(system); });
+
+  std::size_t round_number = 0;
+  for ([[maybe_unused]] const auto round : state) {
+    syssettings().settext(key, values[++round_number % values.size()]);
+    applysettings();
+    system.refresh();
+    system.updatenow();
+    if (ui.host().take_presented().empty()) state.SkipWithError("nothing was shown");
+  }
+}
+
+BENCHMARK_CAPTURE(change_shown, built_in_scheme, "colorname", two_values{"?Black", "?Default"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(change_shown, scheme_with_editor, "colorname", two_values{"?custom0", "?custom1"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvin
