@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "controls/options/options_dialog.h"
+#include "controls/picture_box.h"
 
 namespace orvin {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 ui_options with_converter(ui_options options) {
   options.create_form = [] {
     reset_options_dialog();
+    forget_picture_box_file();
     connect_layers();
     return std::make_unique<TForm1>();
   };

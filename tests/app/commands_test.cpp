@@ -1,0 +1,198 @@
+#include "app/converter_fixture.h"
+#include "app/preview_page.h"
+#include "core/system/folders.h"
+#include "imaging/host/clipboard.h"
+#include "look/applied.h"
+#include "support/file_size_limit.h"
+
+namespace orvin {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class converter_commands : public converter_test {
+protected:
+  /// Ticks an option and runs a command in the same instant, before the timer can convert.
+  void tick_and_run(const char* option, const std::string& command) {
+    ui.move_to(option);
+    ui.button_down();
+    ui.converter().mainwindow().events().ontimer = [this, command] {
+      if (ui.system().input().buttondown) return;
+      ui.converter().mainwindow().events().ontimer = nullptr;
+      ui.converter().runcommand(command);
+    };
+    ui.button_up();
+  }
+
+  /// In a file dialog: replaces the name, and confirms.
+  void enter_name(const std::string& name) {
+    ui.press(ctrl_key('D'));
+    ui.type(name);
+    ui.press(key_code::enter);
+  }
+
+  std::string scratch(const std::string& name) { return ui.host().scratch_folder() + name; }
+
+  static bool is_mirrored(const raster& flag) { return (imagepixel(flag, {39, 0}) & white_color) == flag_color; }
+};
+
+TEST_F(converter_commands, save_copy_and_preview_use_an_option_that_was_ticked_a_moment_ago) {
+  const std::string path = put_flag("flag.png");
+  drop(path);
+  tick_and_run("Mirror", "save");
+  EXPECT_TRUE(is_mirrored(png_at(path)));
+
+  tick_and_run("Mirror", "copy");
+  tbasicimage copied = imagenew32(1, 1);
+  ASSERT_TRUE(clippasteimage(copied));
+  EXPECT_TRUE(same_pixels(copied, flag_image({40, 30})));
+
+  tick_and_run("Mirror", "preview");
+  EXPECT_TRUE(is_mirrored(png_at(tempname("png"))));
+}
+
+TEST_F(converter_commands, save_never_writes_over_a_file_that_is_no_png_by_name) {
+  for (const char* name : {"flag.jpg", "flag.png?.gif", "png"}) {
+    const std::string path = put_flag(name);
+    drop(path);
+    tick_and_run("Mirror", "save");
+    EXPECT_EQ(readfile(path).value_or({}), libpng_write(flag_image({40, 30}))) << name;
+  }
+}
+
+TEST_F(converter_commands, a_file_that_cannot_be_read_changes_nothing) {
+  const std::string path = put_flag("a.PNG");
+  drop(path);
+  drop(scratch("b.png"));
+  dismiss(error::file_not_found);
+  EXPECT_EQ(title(), " - a.PNG");
+
+  tick_and_run("Mirror", "save");
+  EXPECT_TRUE(is_mirrored(png_at(path)));
+  EXPECT_FALSE(fileexists(scratch("b.png")));
+}
+
+TEST_F(converter_commands, a_file_that_is_no_picture_leaves_nothing_to_save_and_is_never_replaced) {
+  drop(put_flag("a.png"));
+  ui.click("Copy");
+  const std::string path = put("b.png", bytes_of("precious notes"));
+  drop(path);
+  dismiss(error::unknown_format);
+  EXPECT_TRUE(ui.shows("Dimensions: 1w x 1h"));
+  for (const char* link : {"Preview", "Save As", "Copy"}) EXPECT_FALSE(ui.enabled(link)) << link;
+  for (const char* command : {"preview", "saveas", "saveas2", "save"}) run(command);
+  EXPECT_EQ(ui.system().topdialog(), nullptr);
+  EXPECT_THAT(ui.host().opened(), ElementsAre());
+
+  ui.click("Paste");
+  EXPECT_TRUE(ui.shows("Dimensions: 40w x 30h"));
+  run("save");
+  EXPECT_EQ(readtextfile(path).value_or({}), "precious notes");
+}
+
+TEST_F(converter_commands, paste_without_a_picture_fails_and_keeps_the_old_one) {
+  EXPECT_FALSE(ui.enabled("Paste"));
+  run("paste");
+  dismiss(error::task_failed);
+  EXPECT_TRUE(ui.shows("Dimensions: 800w x 600h"));
+}
+
+TEST_F(converter_commands, save_as_takes_the_new_name_and_save_a_copy_does_not) {
+  drop(put_flag("flag.bmp"));
+  ui.click("Save As");
+  enter_name("first");
+  EXPECT_TRUE(same_pixels(png_at(scratch("first.png")), flag_image({40, 30})));
+  EXPECT_EQ(title(), " - first.png");
+
+  ui.right_click(display());
+  EXPECT_TRUE(ui.enabled("Save"));
+  ui.click("Save A Copy...");
+  EXPECT_TRUE(ui.shows("Save Image (Copy)"));
+  ui.click("Common Folder");
+  ui.click(ui.find("Name").value() + point{0, 20});
+  enter_name("second");
+  EXPECT_TRUE(same_pixels(png_at(imagesfolder() + "second.png"), flag_image({40, 30})));
+  EXPECT_EQ(current().filename(), scratch("first.png"));
+}
+
+TEST_F(converter_commands, a_save_that_fails_says_so_and_keeps_the_old_name_and_file) {
+  const std::string path = put_flag("flag.png");
+  drop(path);
+  ui.click("Mirror");
+  ui.click("Save As");
+  {
+    const file_size_limit full_disk(10);
+    enter_name("other");
+  }
+  dismiss(error::out_of_disk_space);
+  EXPECT_EQ(title(), " - flag.png");
+  {
+    const file_size_limit full_disk(10);
+    run("save");
+  }
+  dismiss(error::out_of_disk_space);
+  EXPECT_TRUE(same_pixels(png_at(path), flag_image({40, 30})));
+}
+
+TEST_F(converter_commands, open_starts_beside_the_current_file_and_a_cancel_changes_nothing) {
+  put_flag("icon@2x.png", {16, 16});
+  drop(put_flag("flag.png"));
+  ui.click("Open");
+  ui.click("icon@2x.png");
+  ui.press(key_code::escape);
+  EXPECT_EQ(title(), " - flag.png");
+
+  ui.click("Open");
+  ui.click("icon@2x.png");
+  ui.click("Open");
+  EXPECT_EQ(current().filename(), scratch("icon@2x.png"));
+  EXPECT_TRUE(ui.shows("Dimensions: 16w x 16h"));
+}
+
+TEST_F(converter_commands, the_preview_is_a_page_beside_the_png_until_the_program_ends) {
+  ui.click("Preview");
+  const std::string folder = ui.host().program_folder() + "Korvel Works/temp/";
+  EXPECT_THAT(ui.host().opened(), ElementsAre(folder + "orvin.html"));
+  EXPECT_THAT(readtextfile(folder + "orvin.html").value_or({}), HasSubstr("<image src=\"orvin.png\"></div>\r\n"));
+  EXPECT_EQ(readfile(folder + "orvin.png").value_or({}), current().pngbytes());
+  {
+    const file_size_limit full_disk(1000);
+    ui.click("Preview");
+  }
+  dismiss(error::out_of_disk_space);
+  EXPECT_THAT(ui.host().opened(), testing::SizeIs(1));
+
+  ui.start(setcloserequest);
+  EXPECT_FALSE(fileexists(folder + "orvin.html") || fileexists(folder + "orvin.png"));
+}
+
+TEST_F(converter_commands, links_are_shown_and_hidden_from_the_settings_menu) {
+  for (const char* caption : {"Settings", "Hide All", "Settings", "Show \"Copy\" link"}) ui.click(caption);
+  EXPECT_FALSE(ui.shows("Open") || ui.shows("Save") || ui.shows("Preview") || ui.shows("Paste"));
+  EXPECT_TRUE(ui.shows("Copy"));
+  for (const char* caption : {"Settings", "Show All"}) ui.click(caption);
+  EXPECT_THAT(ui.captions(), testing::IsSupersetOf({"Preview", "Open", "Save As", "Save", "Copy", "Paste"}));
+}
+
+TEST_F(converter_commands, a_screen_style_is_clamped_and_the_last_asks_for_its_colour) {
+  run("screenstyle.9");
+  ASSERT_NE(ui.system().topdialog(), nullptr);
+  ui.click("Cancel");
+  EXPECT_EQ(display().screencolor(), rgbcolor(60, 60, 60));
+  EXPECT_EQ(display().settings().screenstyle, screen_style::custom);
+  run("screenstyle.x");
+  EXPECT_EQ(display().screencolor(), standard_look().background);
+}
+
+TEST_F(converter_commands, options_and_help_open_from_the_toolbar) {
+  ui.click("Options");
+  EXPECT_NE(ui.system().topdialog(), nullptr);
+  ui.press(key_code::escape);
+  ui.click("Help");
+  EXPECT_TRUE(ui.converter().mainwindow().sidevisible() && ui.converter().mainwindow().hassidehelp());
+}
+
+}  // namespace
+}  // namespace orvin
