@@ -4,7 +4,7 @@
 
 namespace orvin {
 
-/// `size` shrunk to fit inside `box` with its aspect kept. Nothing is enlarged, and no side of `size` counts as less
+/// `size` shrunk to fit inside `box` with its aspect kept. Nothing is enlarged, and no side of either counts as less
 /// than 1.
 [[nodiscard]] extent fitinbox(extent box, extent size);
 

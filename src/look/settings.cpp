@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "core/numbers.h"
+#include "core/raised_flag.h"
 #include "core/system/directives.h"
 #include "core/system/folders.h"
 #include "core/system/idle.h"
@@ -48,15 +49,6 @@ settings_state& state() {
 }
 
 applied_settings in_force;
-
-/// Marks an apply as running for as long as it lives.
-class apply_scope {
-public:
-  apply_scope() { state().applying = true; }
-  ~apply_scope() { state().applying = false; }
-  apply_scope(const apply_scope&) = delete;
-  apply_scope& operator=(const apply_scope&) = delete;
-};
 
 void note_reload() {
   state().apply_pending = true;
@@ -205,7 +197,7 @@ void saveallsettings() {
 
 void applysettings() {
   if (applyingsettings()) return;
-  const apply_scope scope;
+  const raised_flag applying(state().applying);
   const bool reloaded = std::exchange(state().reloaded, false);
   tvars8 settings = syssettings();
   normalisesettings(settings);

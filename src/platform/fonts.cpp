@@ -67,9 +67,12 @@ std::vector<std::string> font_families() {
   if (!connected()) return families;
   // Qt lists these even when no font stands behind them.
   const QStringList generic_names = {"Serif", "Sans Serif", "Monospace"};
-  for (const QString& family : QFontDatabase::families()) {
+  for (const QString& listed : QFontDatabase::families()) {
+    // A family that several foundries supply is listed once for each, as "Family [Foundry]".
+    const QString family = listed.endsWith(']') ? listed.section(" [", 0, 0) : listed;
     if (!generic_names.contains(family)) families.push_back(family.toStdString());
   }
+  families.erase(std::unique(families.begin(), families.end()), families.end());
   return families;
 }
 

@@ -172,15 +172,19 @@ TEST(settings, reach_the_window_and_the_shortcuts) {
 
 TEST(settings, never_overwrite_a_file_that_could_not_be_read) {
   test_look look;
+  const std::string paths[] = {syssettingspath(), prgsettingspath()};
   // Unlike missing permissions, a link to a device stops the superuser too.
-  std::filesystem::create_symlink("/dev/zero", syssettingspath());
+  for (const std::string& path : paths) std::filesystem::create_symlink("/dev/zero", path);
   restart();
   EXPECT_EQ(applied().bordersize, 32);
-  std::filesystem::remove(syssettingspath());
-  ASSERT_TRUE(writetextfile(syssettingspath(), "bordersize: 5\r\n"));
+  for (const std::string& path : paths) {
+    std::filesystem::remove(path);
+    ASSERT_TRUE(writetextfile(path, "bordersize: 5\r\n"));
+  }
   EXPECT_FALSE(savesyssettings());
+  EXPECT_FALSE(saveprgsettings());
   haltsystem();
-  EXPECT_EQ(*readtextfile(syssettingspath()), "bordersize: 5\r\n");
+  for (const std::string& path : paths) EXPECT_EQ(*readtextfile(path), "bordersize: 5\r\n");
 }
 
 TEST(settings, survive_a_huge_file_of_junk) {

@@ -35,6 +35,7 @@ tbasicmenu::tbasicmenu(control_owner owner)
       settingsgen_(settingsgeneration()) {
   scrollbar_.options().onscroll = [this] { settop(scrollbar_.position()); };
   placement().autoheight = true;
+  placement().menuoption = true;
   setheight(start_height);
 }
 
@@ -235,6 +236,8 @@ int tbasicmenu::prefheight(int /*width*/) {
 
 int tbasicmenu::prefwidth() {
   const int zoom = zoomunit();
+  if (!placement().menuoption) return std::max(width(), placement().minwidth * zoom);
+
   const int gap = column_gap * zoom;
   const auto lead = [&](int icon) { return intif(gap, icon > 0) + gap + zoom * (icon + columns_.indent); };
   const int shortcuts = intif(2 * gap + columns_.shortcut, columns_.shortcut > 0);

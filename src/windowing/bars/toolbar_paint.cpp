@@ -34,7 +34,7 @@ link_colors colors_of(const ttoolbarlink& link, const link_state& state, const p
   if (!link.enabled) return {.outline = boxed ? entry.disable_border : nocolor, .text = entry.text_disable};
 
   const bool lit = look.enabled && (state.hovered || link.highlight);
-  link_colors colors = {.text = lit ? entry.text_highlight : look.text};
+  link_colors colors = {.text = lit ? entry.text_highlight : look.face_text};
   if (!boxed) return colors;
   colors.outline = state.hovered ? look.hover : look.border;
   colors.filled = lit || (look.enabled && state.pressed);
@@ -83,7 +83,7 @@ void paint_link(control_canvas& target, const ttoolbarlink& link, const placed_l
 void paint_title(control_canvas& target, std::string_view title, font_slot font) {
   const paint_info& look = target.info();
   const point at = {look.inner.left + title_inset, centred_top(look.inner, fontheight(font))};
-  target.drawtext(at, title, look.text, {.clip = look.inner, .font = font});
+  target.drawtext(at, title, look.face_text, {.clip = look.inner, .font = font});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/numbers.h"
+#include "core/raised_flag.h"
 #include "core/system/idle.h"
 #include "core/system/main_loop.h"
 #include "imaging/fill.h"
@@ -11,7 +12,6 @@
 #include "look/settings.h"
 #include "windowing/control.h"
 #include "windowing/system/display_list.h"
-#include "windowing/system/flag_scope.h"
 #include "windowing/system/host_form.h"
 #include "windowing/system/window_drag.h"
 
@@ -62,7 +62,7 @@ void surface::formpaint() {
   if (changeint(hostshown_, host_.hostvisible()) || client_size != size_) repaint();
   if (!may_paint()) return;
 
-  const flag_scope painting(inpaint_);
+  const raised_flag painting(inpaint_);
   fit_buffer(client_size);
   lay_out(client_size);
   const level asked = std::exchange(repaintlevel_, level::none);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/numbers.h"
+#include "core/raised_flag.h"
 #include "core/system/cadence.h"
 #include "core/system/idle.h"
 #include "core/system/main_loop.h"
@@ -12,7 +13,6 @@
 #include "windowing/hooks.h"
 #include "windowing/input/input_dispatcher.h"
 #include "windowing/system.h"
-#include "windowing/system/flag_scope.h"
 #include "windowing/system/surface.h"
 
 namespace orvin {
@@ -147,7 +147,7 @@ void system_timer::keeponscreen() {
 
 void system_timer::call_app_hook() {
   if (inapphook_ || !apphook_) return;
-  const flag_scope entered(inapphook_);
+  const raised_flag entered(inapphook_);
   const std::function<void()> hook = apphook_;
   survive(hook);
 }

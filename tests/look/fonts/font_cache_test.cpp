@@ -126,6 +126,7 @@ TEST(font_names, are_listed_clean_sorted_and_once) {
   EXPECT_THAT(listfontsfrom({"\n"}), ElementsAre("Arial", "Courier New", "System"));
   const test_host host;
   EXPECT_THAT(listfonts(), testing::Contains("Liberation Sans"));
+  EXPECT_THAT(listfonts(), testing::Each(testing::Not(testing::EndsWith("]")))) << "a foundry is no part of a name";
 }
 
 }  // namespace

@@ -167,6 +167,15 @@ TEST_F(menu, lets_a_handler_reload_or_free_it) {
   EXPECT_TRUE(window.visible());
 }
 
+TEST_F(menu, is_as_wide_as_its_items_unless_told_to_keep_its_width) {
+  const int for_short_captions = list.prefwidth();
+  list.load(list_of({{.caption = "A caption of some length"}}));
+  EXPECT_GT(list.prefwidth(), for_short_captions);
+
+  list.placement().menuoption = false;
+  EXPECT_EQ(list.prefwidth(), list.width());
+}
+
 TEST_F(menu, follows_its_setting) {
   const tstr8 schemes = list_of({{.caption = "Army", .command = "?Army"},
                                  {.caption = "Black", .command = "?Black"},

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
+#include "core/system/hooks.h"
+#include "core/system/shell.h"
 #include "look/applied.h"
+#include "look/icons.h"
 #include "support/ui_driver.h"
 #include "windowing/bars/toolbar_arrangement.h"
 #include "windowing/hooks.h"
@@ -121,6 +127,56 @@ TEST_F(toolbar, runs_system_commands_itself_and_hands_on_unknown_ones) {
   EXPECT_EQ(clicks, (texts{"the options", "sys:other"}));
   EXPECT_TRUE(applied().ontop && bar.link(1).highlight && bar.link(1).flash);
   EXPECT_TRUE(ui.system().host().ismaximised() && bar.link(2).down);
+}
+
+TEST_F(toolbar, opens_the_help_the_mixer_the_splash_and_the_about_window) {
+  const std::string mixer = ui.host().scratch_folder() + "pavucontrol";
+  ui.host().set_environment("PATH", ui.host().scratch_folder());
+  corehooks().toggle_help_panel = [this] { clicks.emplace_back("the help"); };
+  add_links({"sys:help", "sys:mixer", "sys:splash", "sys:about"});
+  ui.click("sys:help");
+  EXPECT_EQ(clicks, texts{"the help"});
+  EXPECT_FALSE(ui.enabled("sys:mixer"));
+
+  std::filesystem::create_symlink("/bin/true", mixer);
+  forget_volume_control();
+  ui.advance(600ms);
+  ui.click("sys:mixer");
+  EXPECT_EQ(ui.host().opened(), texts{mixer});
+
+  ui.click("sys:splash");
+  EXPECT_EQ(ui.system().activewindow()->windowkind(), window_kind::splash);
+  ui.advance(3s);
+  ui.click("sys:about");
+  EXPECT_EQ(ui.system().modaldepth(), 1);
+}
+
+TEST_F(toolbar, blinks_an_icon_only_while_its_link_flashes) {
+  bar.addlink({.icon = icon_id::stop, .command = "stop"});
+  ui.settle();
+  const point on_icon = on_link(0, iconpicturesize(icon_id::stop).width / 2) + point{0, 5};
+  const auto colors_shown = [&] {
+    std::set<colorvalue> colors;
+    for (int look = 0; look < 8; ++look) {
+      ui.advance(200ms);
+      colors.insert(ui.pixel(on_icon));
+    }
+    return colors.size();
+  };
+
+  bar.setflash("stop", true);
+  EXPECT_EQ(colors_shown(), 2U);
+  bar.setflash("stop", false);
+  EXPECT_EQ(colors_shown(), 1U);
+}
+
+TEST_F(toolbar, fills_a_link_as_far_as_its_progress) {
+  for (const double progress : {0.5, 50.0}) bar.addlink({.caption = ".", .fixedwidth = 100, .progress = progress});
+  ui.settle();
+  const colorvalue plain = ui.pixel(on_link(0, 90));
+  EXPECT_EQ(ui.pixel(on_link(0, 1)), plain);
+  EXPECT_NE(ui.pixel(on_link(1, 45)), plain);
+  EXPECT_EQ(ui.pixel(on_link(1, 55)), plain);
 }
 
 TEST_F(toolbar, switches_pages_and_shared_pages_everywhere) {

@@ -1,5 +1,7 @@
 #include "windowing/control.h"
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "core/files/files.h"
@@ -194,6 +196,25 @@ TEST_F(control_pictures, names_that_differ_in_case_are_different_files) {
   ui.settle();
   EXPECT_EQ(viewer.pictureinfo(), "");
   EXPECT_EQ(ui.pixel({150, 150}), viewer.bgcolor());
+}
+
+TEST_F(control_pictures, only_the_head_of_a_file_that_is_no_picture_is_read) {
+  const auto bytes_read = [] {
+    std::string label;
+    std::int64_t count = 0;
+    std::ifstream("/proc/self/io") >> label >> count;
+    return count;
+  };
+  constexpr std::int64_t film_size = 20'000'000;
+  const std::string film = ui.host().scratch_folder() + "film.png";
+  ASSERT_TRUE(writetextfile(film, "no picture"));
+  std::filesystem::resize_file(film, film_size);
+  const std::int64_t before = bytes_read();
+  if (before == 0) GTEST_SKIP() << "this kernel does not count what a process reads";
+
+  viewer.loadpicture(film, false);
+  ui.settle();
+  EXPECT_LT(bytes_read() - before, film_size / 10);
 }
 
 TEST_F(control_pictures, an_animation_turns_its_cells_at_its_own_pace) {

@@ -188,6 +188,23 @@ TEST_F(input_dispatch, edges_resize_a_window_and_the_main_one_resizes_the_host) 
   EXPECT_EQ(main.bounds(), (rect{0, 0, 814, 599}));
 }
 
+TEST_F(input_dispatch, hiding_or_freeing_a_window_ends_its_move_and_its_press) {
+  for (const bool freed : {false, true}) {
+    tbasiccontrol& window = bare_window(system, window_kind::floating, {400, 300, 599, 499});
+    ui.move_to(window);
+    ui.button_down();
+    system.drag().startwindowmove(window);
+    if (freed) {
+      window.free();
+    } else {
+      window.setvisible(false);
+    }
+    EXPECT_EQ(system.drag().movingwindow(), nullptr);
+    EXPECT_FALSE(system.input().buttondown);
+    ui.button_up();
+  }
+}
+
 TEST_F(input_dispatch, hiding_a_window_ends_its_press_and_its_resize) {
   tbasiccontrol& window = bare_window(system, window_kind::floating, {400, 300, 599, 499});
   window.traits().resizable = true;

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "core/system/main_loop.h"
 #include "look/settings.h"
 #include "windowing/hooks.h"
 #include "windowing/modal.h"
@@ -62,6 +63,17 @@ TEST_F(host_window, and_its_floating_windows_are_brought_back_within_reach) {
   EXPECT_EQ(system.host().bounds().origin(), (point{4 - 800, -4}));
 }
 
+TEST_F(host_window, is_left_where_the_window_manager_puts_it_while_maximised) {
+  // The screen in memory lets only a window that we maximised ourselves be moved.
+  ui.set_setting("winemode", "1");
+  system.host().setmaximised(true);
+  ui.settle();
+  constexpr rect far_off = rect::at({-5000, -5000}, {800, 600});
+  system.host().window().set_bounds(far_off);
+  ui.advance(1100ms);
+  EXPECT_EQ(system.host().bounds(), far_off);
+}
+
 TEST_F(host_window, stacks_its_windows_by_layer_whatever_is_raised) {
   tbasiccontrol& dialog = bare_window(system, window_kind::dialog, {0, 0, 99, 99});
   tbasiccontrol& lower = bare_window(system, window_kind::floating, {200, 200, 299, 299});
@@ -88,6 +100,26 @@ TEST(window_system_start, shows_the_splash_once) {
                 .prepare = [&](test_host&) { windowinghooks().showsplash = [&](tbasicsystem&) { ++shown; }; }});
   ui.advance(2s);
   EXPECT_EQ(shown, 1);
+}
+
+TEST(window_system_start, shows_no_splash_over_a_dialog) {
+  // The splash waits for the program settings, so without them a dialog can get in first.
+  struct unloaded_form : main_form {
+    unloaded_form() {
+      clear_settings();
+      loadsyssettings();
+    }
+    tbasicsystem system{systemversion, window(), {800, 600}};
+  };
+  ui_driver ui({.create_form = [] { return std::make_unique<unloaded_form>(); }});
+  int shown = 0;
+  windowinghooks().showsplash = [&](tbasicsystem&) { ++shown; };
+  ui.start([&] { showmodal(*scoped_control(bare_window(ui.system(), window_kind::dialog))); });
+
+  loadprgsettings();
+  ui.advance(2s);
+  ASSERT_TRUE(applied().splash && ui.system().modaldepth() == 1);
+  EXPECT_EQ(shown, 0);
 }
 
 TEST(window_system_start, refuses_a_program_that_needs_a_newer_library) {

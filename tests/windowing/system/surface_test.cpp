@@ -1,4 +1,5 @@
 #include "imaging/host_pixels.h"
+#include "look/settings.h"
 #include "support/sample_images.h"
 #include "windowing/probe.h"
 #include "windowing/system/mask8.h"
@@ -61,6 +62,20 @@ TEST_F(surface_paints, a_dragged_window_is_painted_alone) {
   beneath.paints = 0;
   EXPECT_THAT(presented_after([&] { window.setposition(120, 130, 100, 100); }), ElementsAre(rect{110, 100, 219, 229}));
   EXPECT_EQ(beneath.paints, 0);
+}
+
+TEST_F(surface_paints, a_new_buffer_is_painted_whole_however_little_was_asked_for) {
+  auto& control = main.add<probe>(rect{10, 10, 99, 99});
+  ui.settle();
+  const colorvalue elsewhere = ui.pixel({400, 300});
+  std::ignore = ui.host().take_presented();
+
+  // No timer step comes in between, which would ask for everything itself.
+  syssettings().setbool("32bit", false);
+  applysettings();
+  control.paintnow();
+  EXPECT_THAT(ui.host().take_presented(), ElementsAre(whole_surface));
+  EXPECT_EQ(ui.pixel({400, 300}), elsewhere);
 }
 
 TEST_F(surface_paints, one_that_eco_mode_refused_comes_later) {
