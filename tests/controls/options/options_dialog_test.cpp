@@ -121,7 +121,7 @@ TEST_F(options, a_quick_second_step_is_not_undone_by_the_twin_control) {
   // The twin reloads in the timer step that applies 20, and reports that in the next.
   size.events().ontimer = [&size, steps_applied = std::make_shared<int>(0)] {
     if (applied().bordersize != 20 || ++*steps_applied != 2) return;
-    size.setvalue(21);
+    size.storevalue(21);
     size.changed();
   };
   ui->settle();

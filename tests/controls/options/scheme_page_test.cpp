@@ -90,14 +90,24 @@ TEST_F(scheme_options, a_seed_generates_its_groups_again_when_confirmed) {
   ui->settle();
   EXPECT_EQ(title_look().background, teal);
 
-  ui->hover(editor);
-  ui->wheel(-30);
   ui->click("Dark + Light");
   ui->click("OK");
   EXPECT_EQ(title_look().frame, rgbcolor(70, 80, 90));
   EXPECT_EQ(title_look().background, rgbcolor(110, 120, 130));
   EXPECT_EQ(standard_look().background, rgbcolor(180, 190, 200));
   EXPECT_EQ(standard_look().text, rgbcolor(30, 40, 50));
+}
+
+TEST_F(scheme_options, the_editor_reopens_scrolled_as_it_was) {
+  ui->set_setting("zoom", "2");
+  pick_row("Custom 1");
+  ui->click("Title Colors");
+  ui->wheel(-2);
+  const int top = shown<tbasiccolors>()->top();
+  ASSERT_LT(top, 0);
+  ui->click("OK");
+  open();
+  EXPECT_EQ(shown<tbasiccolors>()->top(), top);
 }
 
 TEST_F(scheme_options, a_copied_scheme_is_pasted_darkened_and_brightened) {
