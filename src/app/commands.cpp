@@ -79,6 +79,7 @@ status trepeater::show_settings_menu() {
 status trepeater::lowopen() {
   const status_line::working work(status_);
   const status opened = document_.open(pendingname_);
+  updatestatus();  // The new name and size show while the picture is being converted.
   const status converted = catch_up();
   return opened ? converted : opened;
 }

@@ -4,8 +4,10 @@
 
 #include "app/content.h"
 #include "core/files/files.h"
+#include "core/files/paths.h"
 #include "end_to_end/user.h"
 #include "imaging/access.h"
+#include "imaging/measure.h"
 #include "support/judges.h"
 #include "support/sample_images.h"
 
@@ -33,7 +35,7 @@ bool is_mirrored_cutout(const raster& flag) {
 /// By the keyboard: on a busy machine the two halves of a double click may come too far apart.
 void enter_folder(user& ann, const std::string& name) {
   ann.click(name);
-  ann.press_enter();
+  ann.press(key_code::enter);
 }
 
 TEST(real_program, converts_the_named_file_saves_and_copies_it_and_remembers_the_options) {
@@ -90,7 +92,7 @@ TEST(real_program, opens_a_sample_saves_it_under_a_typed_name_and_asks_before_re
     ann.see("icon@2x.png");
     ann.click("Clouds");
     ann.retype("sky");
-    ann.press_enter();
+    ann.press(key_code::enter);
     EXPECT_TRUE(holds_clouds("sky.png"));
     ann.see_picture();
 
@@ -107,17 +109,41 @@ TEST(real_program, opens_a_sample_saves_it_under_a_typed_name_and_asks_before_re
   });
 }
 
+TEST(real_program, previews_a_dropped_file_at_a_lower_quality_and_opacity) {
+  play([](user& ann) {
+    const std::string file = ann.home() + "clouds.jpg";
+    ASSERT_TRUE(writefile(file, sample_clouds()));
+    ann.start({});
+    ann.drop(file);
+    ann.see_picture();
+    for (const char* control : {"Quality", "Opacity"}) {
+      ann.click(control);
+      ann.press(key_code::page_up);
+    }
+    ann.see_picture();
+
+    ann.click("Preview");
+    ASSERT_TRUE(ann.sees_that([&] { return ann.browsed().ends_with("/orvin.html"); }));
+    const std::string picture = pathfolder(ann.browsed()) + "orvin.png";
+    const tbasicimage previewed = decoded_file(picture);
+    // 245, brought down to an even number as the colours are.
+    EXPECT_EQ(imagepixel32(previewed, {400, 300}).alpha, 244);
+    EXPECT_LT(countcolors(previewed), countcolors(libjpeg_read(sample_clouds())));
+    ann.quit();
+  });
+}
+
 TEST(real_program, tells_of_a_missing_file_and_opens_and_closes_about) {
   play([](user& ann) {
     ann.start({ann.home() + "missing.png"});
     ann.see("File not found");
     ann.see_picture();
-    ann.press_escape();
+    ann.press(key_code::escape);
     ann.see_picture();
     ann.click("Show program menu");
     ann.click("About");
     ann.see_picture();
-    ann.press_escape();
+    ann.press(key_code::escape);
     ann.see_picture();
     ann.quit();
   });

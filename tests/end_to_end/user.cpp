@@ -4,16 +4,20 @@
 
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
+#include "app/window/display.h"
 #include "core/files/files.h"
 #include "core/system/folders.h"
+#include "end_to_end/file_drop.h"
 #include "end_to_end/installed_program.h"
 #include "imaging/access.h"
 #include "imaging/host/clipboard.h"
 #include "imaging/host/screen.h"
 #include "imaging/host_pixels.h"
+#include "platform/desktop/uri.h"
 #include "support/converter_driver.h"
 #include "support/judges.h"
 #include "support/x_session.h"
@@ -87,8 +91,14 @@ public:
     ui_->type(text);
   }
 
-  void press_enter() override { ui_->press(key_code::enter); }
-  void press_escape() override { ui_->press(key_code::escape); }
+  void press(key_code key) override { ui_->press(key); }
+
+  void drop(const std::string& file) override {
+    see_picture();
+    ui_->drop(ui_->converter().displaycontrol(), {file});
+  }
+
+  std::string browsed() override { return ui_->host().opened().empty() ? "" : ui_->host().opened().back(); }
 
   void offer_png(byte_view png) override {
     EXPECT_TRUE(clipcopyimage(libpng_read(png).value()));
@@ -121,12 +131,15 @@ public:
   explicit performance(std::deque<landmark> landmarks) : landmarks_(std::move(landmarks)) {
     // With its random sparkle, a title bar never looks the same twice.
     EXPECT_TRUE(writetextfile(installed_.folder() + "Korvel Works/settings/sys-orvin.ini", "sparkle: 0"));
+    const std::string opener = installed_.folder() + "xdg-open";
+    EXPECT_TRUE(writetextfile(opener, "#!/bin/sh\nprintf %s \"$1\" >\"${0%/*}/browsed\"\n"));
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
   }
 
   std::string home() override { return home_.path(); }
 
   void start(const std::vector<std::string>& arguments) override {
-    std::vector<std::string> words = installed_.command({"HOME=" + home()});
+    std::vector<std::string> words = installed_.command({"HOME=" + home(), "PATH=" + installed_.folder()});
     words.insert(words.end(), arguments.begin(), arguments.end());
     run_program({"xdotool", "mousemove", "0", "0"});
     program_.emplace(words);
@@ -149,8 +162,21 @@ public:
 
   void retype(const std::string& text) override { run_program({"xdotool", "key", "ctrl+d", "type", text}); }
 
-  void press_enter() override { run_program({"xdotool", "key", "Return"}); }
-  void press_escape() override { run_program({"xdotool", "key", "Escape"}); }
+  void press(key_code key) override {
+    const std::map<key_code, std::string> names = {
+        {key_code::enter, "Return"}, {key_code::escape, "Escape"}, {key_code::page_up, "Prior"}};
+    run_program({"xdotool", "key", names.at(key)});
+  }
+
+  void drop(const std::string& file) override {
+    const point middle = await_landmark();
+    EXPECT_TRUE(drop_file(x_session::find_window("Orvin"), middle, file));
+  }
+
+  std::string browsed() override {
+    const auto files = platform::local_files(readtextfile(installed_.folder() + "browsed").value_or({}));
+    return files.empty() ? "" : files.front();
+  }
 
   void offer_png(byte_view png) override {
     const std::string file = installed_.folder() + "offered.png";

@@ -6,6 +6,7 @@
 
 #include "core/bytes.h"
 #include "core/tstr8.h"
+#include "windowing/keys.h"
 
 namespace orvin {
 
@@ -28,8 +29,13 @@ public:
   virtual void click(const std::string& caption) = 0;
   /// Replaces the text of the field that has the focus.
   virtual void retype(const std::string& text) = 0;
-  virtual void press_enter() = 0;
-  virtual void press_escape() = 0;
+  /// Enter, Esc or Page Up.
+  virtual void press(key_code key) = 0;
+  /// Drags a file into the middle of the window.
+  virtual void drop(const std::string& file) = 0;
+
+  /// The file that the web browser was last asked to show; empty when there was none.
+  [[nodiscard]] virtual std::string browsed() = 0;
 
   /// Another program copies a picture, or pastes one.
   virtual void offer_png(byte_view png) = 0;
