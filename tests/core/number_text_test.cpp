@@ -78,9 +78,16 @@ TEST(number_text, keeps_the_sign_of_a_fraction_while_a_digit_shows) {
 
 TEST(number_text, shows_sizes_in_decimal_units) {
   const std::pair<std::int64_t, std::string_view> cases[] = {
-      {999, "999 B"},         {1000, "1.00 KB"},          {1150, "1.15 KB"},
-      {-1999, "-1.99 KB"},    {999'999, "999.99 KB"},     {1'000'000, "1.00 MB"},
-      {2'500'000, "2.50 MB"}, {1'000'000'000, "1.00 GB"}, {4'000'000'000'000, "4,000.00 GB"},
+      {999, "999 B"},
+      {1000, "1.00 KB"},
+      {1150, "1.15 KB"},
+      {-1999, "-1.99 KB"},
+      {999'999, "999.99 KB"},
+      {1'000'000, "1.00 MB"},
+      {2'500'000, "2.50 MB"},
+      {-2'500'000, "-2.50 MB"},
+      {1'000'000'000, "1.00 GB"},
+      {4'000'000'000'000, "4,000.00 GB"},
   };
   for (const auto& [bytes, text] : cases) EXPECT_EQ(sizetext(2, unit_word::shown, to_fixed(bytes)), text);
   EXPECT_EQ(formatsize({.kb = 0, .mb = 1, .gb = 2}, unit_word::omitted, to_fixed(2'590'000)), "2.5");
