@@ -175,7 +175,7 @@ std::string kbtext(int decimals, unit_word unit, fixed_point size) {
 }
 
 std::string mbtext(int decimals, unit_word unit, fixed_point size) {
-  return with_unit(in_units_of(megabyte, decimals, size < -fixed_one ? to_fixed(max_int) : size), unit, "MB");
+  return with_unit(in_units_of(megabyte, decimals, size), unit, "MB");
 }
 
 std::string gbtext(int decimals, unit_word unit, fixed_point size) {

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <fstream>
 #include <locale>
+
+#include "support/temporary_folder.h"
+#include "support/x_session.h"
 
 namespace orvin {
 namespace {
@@ -32,17 +37,31 @@ TEST(number_text, parses_a_fraction_wholly_or_not_at_all) {
   }
 }
 
+/// Makes a locale of the C library whose decimal point is a comma, and the process's numbers follow it. No such locale
+/// need be installed: it is compiled into the folder.
+bool use_decimal_comma(const temporary_folder& folder) {
+  std::ofstream(folder.path() + "comma") << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\nEND LC_NUMERIC\n";
+  // The definition leaves out the other categories, which localedef warns of and fills in.
+  run_program({"localedef", "-c", "-i", folder.path() + "comma", "-f", "UTF-8", folder.path() + "comma.UTF-8"});
+  setenv("LOCPATH", folder.path().c_str(), 1);
+  return std::setlocale(LC_NUMERIC, "comma.UTF-8") != nullptr &&
+         std::string_view(std::localeconv()->decimal_point) == ",";
+}
+
 TEST(number_text, keeps_its_point_where_the_locale_has_a_comma) {
+  const temporary_folder folder;
+  ASSERT_TRUE(use_decimal_comma(folder));
   struct decimal_comma : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
   };
   std::locale::global(std::locale(std::locale::classic(), new decimal_comma));
-  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // for the C library too, where that locale is installed
 
   EXPECT_EQ(parsefloat("1.5"), 1.5);
+  EXPECT_EQ(parsefloat("1,5"), 0);
   EXPECT_EQ(floattext(1.5), "1.5");
   EXPECT_EQ(sizetext(2, unit_word::shown, to_fixed(1150)), "1.15 KB");
   std::locale::global(std::locale::classic());
+  unsetenv("LOCPATH");
 }
 
 TEST(number_text, groups_and_pads_whole_numbers) {
@@ -78,9 +97,16 @@ TEST(number_text, keeps_the_sign_of_a_fraction_while_a_digit_shows) {
 
 TEST(number_text, shows_sizes_in_decimal_units) {
   const std::pair<std::int64_t, std::string_view> cases[] = {
-      {999, "999 B"},         {1000, "1.00 KB"},          {1150, "1.15 KB"},
-      {-1999, "-1.99 KB"},    {999'999, "999.99 KB"},     {1'000'000, "1.00 MB"},
-      {2'500'000, "2.50 MB"}, {1'000'000'000, "1.00 GB"}, {4'000'000'000'000, "4,000.00 GB"},
+      {999, "999 B"},
+      {1000, "1.00 KB"},
+      {1150, "1.15 KB"},
+      {-1999, "-1.99 KB"},
+      {999'999, "999.99 KB"},
+      {1'000'000, "1.00 MB"},
+      {2'500'000, "2.50 MB"},
+      {-2'500'000, "-2.50 MB"},
+      {1'000'000'000, "1.00 GB"},
+      {4'000'000'000'000, "4,000.00 GB"},
   };
   for (const auto& [bytes, text] : cases) EXPECT_EQ(sizetext(2, unit_word::shown, to_fixed(bytes)), text);
   EXPECT_EQ(formatsize({.kb = 0, .mb = 1, .gb = 2}, unit_word::omitted, to_fixed(2'590'000)), "2.5");
