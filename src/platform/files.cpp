@@ -161,6 +161,8 @@ write_outcome replace_file(const std::string& path, std::span<const std::uint8_t
   struct stat old_file {};
   const bool existed = stat(target->c_str(), &old_file) == 0;
   if (existed && !S_ISREG(old_file.st_mode)) return write_outcome::refused;
+  // Renaming would replace even a file that its owner made read-only: take only what could be written in place.
+  if (existed && faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0) return write_outcome::refused;
 
   const fs::path temporary = target->parent_path() / (".saving-" + std::to_string(std::random_device{}()));
   descriptor file = create_exclusively(temporary, existed ? owner_only : as_the_umask_allows);

@@ -6,7 +6,9 @@
 
 namespace orvin {
 
-temporary_folder::temporary_folder() : path_(std::filesystem::temp_directory_path() / "orvin-test-XXXXXX") {
+temporary_folder::temporary_folder() : temporary_folder(std::filesystem::temp_directory_path()) {}
+
+temporary_folder::temporary_folder(const std::filesystem::path& parent) : path_(parent / "orvin-test-XXXXXX") {
   if (mkdtemp(path_.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
   path_ += '/';
 }

@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "core/encoding/compression.h"
 #include "core/files/memory_files.h"
 #include "support/file_size_limit.h"
+#include "support/temporary_folder.h"
 #include "support/test_host.h"
 
 namespace orvin {
@@ -57,15 +60,51 @@ TEST_F(files, a_full_disk_leaves_the_old_file_whole) {
 
 TEST_F(files, writing_follows_a_link_and_keeps_the_mode) {
   ASSERT_TRUE(writetextfile(at("target"), "old"));
-  fs::permissions(at("target"), fs::perms::owner_read | fs::perms::group_read);
+  constexpr fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(at("target"), mode);
   fs::create_symlink("target", at("link"));
   ASSERT_TRUE(writetextfile(at("link"), "new"));
   EXPECT_TRUE(fs::is_symlink(at("link")));
   EXPECT_EQ(content(at("target")), "new");
-  EXPECT_EQ(fs::status(at("target")).permissions(), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(fs::status(at("target")).permissions(), mode);
 
   fs::create_symlink("loop", at("loop"));
   EXPECT_EQ(writetextfile(at("loop"), "x"), error::file_in_use);
+}
+
+/// Acts as a user with no rights of its own for as long as it lives, where the test runs as root.
+class ordinary_user {
+public:
+  ordinary_user() : was_root_(geteuid() == 0) {
+    if (was_root_ && seteuid(nobody) != 0) throw std::runtime_error("cannot give up the rights of root");
+  }
+  ~ordinary_user() {
+    if (was_root_) (void)seteuid(0);
+  }
+  ordinary_user(const ordinary_user&) = delete;
+  ordinary_user& operator=(const ordinary_user&) = delete;
+
+  /// Whom the user is.
+  [[nodiscard]] static uid_t id() { return geteuid() == 0 ? nobody : geteuid(); }
+
+private:
+  static constexpr uid_t nobody = 65534;
+  bool was_root_;
+};
+
+TEST_F(files, a_file_that_may_not_be_written_is_not_replaced) {
+  const temporary_folder folder("/tmp");  // which every user may reach
+  fs::permissions(folder.path(), fs::perms::all);
+  const std::string name = folder.path() + "read only";
+  ASSERT_TRUE(writetextfile(name, "precious"));
+  fs::permissions(name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  ASSERT_EQ(chown(name.c_str(), ordinary_user::id(), static_cast<gid_t>(-1)), 0);  // the user's own file
+  {
+    const ordinary_user user;
+    EXPECT_EQ(writetextfile(name, "lost"), error::file_in_use);
+  }
+  EXPECT_EQ(content(name), "precious");
+  EXPECT_EQ(platform::read_folder(folder.path()).size(), 1U);
 }
 
 TEST_F(files, a_private_file_is_new_and_for_its_user_alone) {
