@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -102,6 +103,19 @@ TEST_F(file_dialogs, change_the_format_and_with_it_the_list_and_the_extension) {
   EXPECT_TRUE(ui.shows("b.gif") && !ui.shows("a.png"));
   ui.click("Save");
   EXPECT_EQ(chosen, folder + "logo.gif");
+}
+
+TEST_F(file_dialogs, keep_the_order_chosen_even_when_cancelled) {
+  write_picture("a.png");
+  start_save(folder + "a.png");
+  ui.click("Menu");
+  ui.click("Date (New-Old)");
+  ui.click("Cancel");
+  EXPECT_FALSE(running || chosen);
+  EXPECT_THAT(readtextfile(syssettingspath()).value_or(""), testing::HasSubstr("opensave.sort: 7"));
+
+  start_open(folder);
+  EXPECT_EQ(nav().sortorder(), file_order::date_descending);
 }
 
 TEST_F(file_dialogs, reach_the_in_memory_drive_from_home) {
