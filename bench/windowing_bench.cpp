@@ -1,11 +1,13 @@
-// The window system's three ways to paint at 1300 x 800, presenting included, and what it costs while idle.
+// The window system's three ways to paint at 1300 x 800, presenting included, a hover, and what it costs while idle.
 
 #include <benchmark/benchmark.h>
 
 #include "look/applied.h"
 #include "support/ui_driver.h"
+#include "windowing/bars/toolbar.h"
 #include "windowing/control_canvas.h"
 #include "windowing/modal.h"
+#include "windowing/panels/window_factories.h"
 
 namespace orvin {
 namespace {
@@ -77,6 +79,26 @@ void window_drag_step(benchmark::State& state) {
   }
 }
 
+/// The pointer goes from one link of the main window's toolbar to the next, and the step that follows shows it. Only
+/// the toolbar may be painted and presented.
+void hover_change(benchmark::State& state) {
+  ui_driver ui{{.size = {1300, 800}, .settings = {{"sparkle", "10"}, {"realtimehelp", "0"}}}};
+  tbasictoolbar& bar = newmainwindow(ui.system()).toolbar();
+  for (const char* caption : {"Preview", "Open", "Save As", "Copy", "Paste", "Options", "Help"}) {
+    bar.addlink({.caption = caption, .icon = icon_id::save, .command = caption});
+  }
+  ui.settle();
+  const point first = bar.bounds().origin() + bar.linkrect(0).origin() + point{5, 5};
+  const point second = bar.bounds().origin() + bar.linkrect(1).origin() + point{5, 5};
+  std::ignore = ui.host().take_presented();
+  bool on_first = false;
+  for ([[maybe_unused]] const auto round : state) {
+    on_first = !on_first;
+    ui.move_to(on_first ? first : second);
+    if (ui.host().take_presented() != std::vector{bar.bounds()}) state.SkipWithError("more than the toolbar was shown");
+  }
+}
+
 /// The work of one second on the stepped clock, so 10 ms would be 1 % of a core. The host's own waiting is not in it.
 void idle_second(benchmark::State& state, bool with_dialog) {
   scene shown;
@@ -87,6 +109,7 @@ void idle_second(benchmark::State& state, bool with_dialog) {
 BENCHMARK(full_layout_and_paint)->Unit(benchmark::kMillisecond);
 BENCHMARK(one_control)->Unit(benchmark::kMillisecond);
 BENCHMARK(window_drag_step)->Unit(benchmark::kMillisecond);
+BENCHMARK(hover_change)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(idle_second, alone, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(idle_second, with_dialog, true)->Unit(benchmark::kMillisecond);
 
