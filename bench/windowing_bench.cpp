@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "look/applied.h"
+#include "support/converter_driver.h"
 #include "support/ui_driver.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/control_canvas.h"
@@ -60,6 +61,17 @@ void full_layout_and_paint(benchmark::State& state) {
   }
 }
 
+/// The same for the converter's own window, with its sample picture on show.
+void full_layout_and_paint_of_the_converter(benchmark::State& state) {
+  converter_driver ui;
+  if (ui.system().surface_size() != extent{1300, 800}) state.SkipWithError("the window is not 1300 x 800");
+  for ([[maybe_unused]] const auto round : state) {
+    ui.system().refresh();
+    ui.system().updatenow();
+    benchmark::DoNotOptimize(ui.host().take_presented());
+  }
+}
+
 void one_control(benchmark::State& state) {
   scene shown;
   for ([[maybe_unused]] const auto round : state) {
@@ -107,6 +119,7 @@ void idle_second(benchmark::State& state, bool with_dialog) {
 }
 
 BENCHMARK(full_layout_and_paint)->Unit(benchmark::kMillisecond);
+BENCHMARK(full_layout_and_paint_of_the_converter)->Unit(benchmark::kMillisecond);
 BENCHMARK(one_control)->Unit(benchmark::kMillisecond);
 BENCHMARK(window_drag_step)->Unit(benchmark::kMillisecond);
 BENCHMARK(hover_change)->Unit(benchmark::kMillisecond);
