@@ -18,6 +18,7 @@ namespace orvin {
 namespace {
 
 /// The title-bar buttons, from the top right corner of a window in the default look.
+constexpr point menu_button = {-167, 45};
 constexpr point minimise_button = {-131, 45};
 constexpr point maximise_button = {-94, 45};
 constexpr point close_button = {-47, 45};
@@ -47,6 +48,17 @@ protected:
   [[nodiscard]] testing::AssertionResult settles_at(const rect& wanted) const {
     if (eventually([&] { return bounds() == wanted; })) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "it is at " << testing::PrintToString(bounds());
+  }
+
+  [[nodiscard]] bool on_top() const {
+    return run_program({"xprop", "-id", id, "_NET_WM_STATE"}).find("_NET_WM_STATE_ABOVE") != std::string::npos;
+  }
+
+  /// Picks On Top in the program menu by the keyboard, as the pointer would have to guess where the item lands. The
+  /// menu reopens where the last pick was, so Home comes first.
+  void toggle_on_top() const {
+    click(menu_button);
+    run_program({"xdotool", "sleep", "0.5", "key", "Home", "Down", "Down", "Down", "Down", "Return"});
   }
 
   [[nodiscard]] static bool mapped() {
@@ -104,6 +116,16 @@ TEST_P(main_window, is_minimised_or_else_stays_usable) {
     click(maximise_button);
     EXPECT_TRUE(settles_at(whole_screen));
   }
+}
+
+TEST_P(main_window, is_put_on_top_and_back_by_its_program_menu) {
+  // Only a window manager keeps other windows below.
+  if (GetParam() == window_manager::none) GTEST_SKIP();
+  ASSERT_FALSE(on_top());
+  toggle_on_top();
+  ASSERT_TRUE(eventually([&] { return on_top(); }));
+  toggle_on_top();
+  EXPECT_TRUE(eventually([&] { return !on_top(); }));
 }
 
 TEST_P(main_window, is_maximised_restored_and_closed_by_its_buttons) {
