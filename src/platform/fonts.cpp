@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -74,6 +75,11 @@ std::vector<std::string> font_families() {
   }
   families.erase(std::unique(families.begin(), families.end()), families.end());
   return families;
+}
+
+std::string family_drawn_for(std::string_view family) {
+  if (!connected()) return std::string(family);
+  return QFontInfo(styled_font({.family = std::string(family)})).family().toStdString();
 }
 
 font::font(const font_request& request) {

@@ -13,6 +13,10 @@ namespace orvin::platform {
 /// The installed font families, in UTF-8. Empty on a machine without fonts.
 [[nodiscard]] std::vector<std::string> font_families();
 
+/// The installed family that draws text asked of `family`: the family itself when it is installed, else the one that
+/// stands in for it, such as a metric twin for a font of another system.
+[[nodiscard]] std::string family_drawn_for(std::string_view family);
+
 struct font_request {
   std::string family = "Arial";  ///< UTF-8; the nearest installed family stands in for a missing one
   int size = 8;                  ///< points at 96 to the inch or, when negative, minus the cell height in pixels

@@ -60,4 +60,8 @@ std::vector<std::string> listfonts() {
   return listfontsfrom(names);
 }
 
+std::string installedfontfor(std::string_view name) {
+  return from_utf8(platform::family_drawn_for(to_utf8(resolvefontname(name))));
+}
+
 }  // namespace orvin

@@ -34,4 +34,7 @@ std::vector<std::string> listfontsfrom(const std::vector<std::string>& names);
 /// `listfontsfrom` the installed fonts.
 std::vector<std::string> listfonts();
 
+/// The installed font that draws `name`: the font itself, or the one that stands in for it, as one does for "Arial".
+std::string installedfontfor(std::string_view name);
+
 }  // namespace orvin

@@ -137,7 +137,10 @@ std::optional<std::string> selectfont(tbasicsystem& system, std::string_view fon
   dialog->style().bordermode = border_mode::half_look;
   tbasicmenu& fonts = addmenu(*dialog, "Select a font", font_list(), font_dialog_rows);
   fonts.options().numberfrom[0] = 0;
-  fonts.selectshow(fonts.findcommand(font_name).value_or(0));
+  // The stored name may be one that the host only stands in for, as "Arial" is.
+  std::optional<int> listed = fonts.findcommand(font_name);
+  if (!listed) listed = fonts.findcommand(installedfontfor(font_name));
+  fonts.selectshow(listed.value_or(0));
   dialog->fitdialog();
   fonts.setfocus();
 

@@ -150,6 +150,14 @@ TEST_F(popups, selects_a_font_and_gives_up_after_two_minutes) {
   EXPECT_FALSE(font);
 }
 
+TEST_F(popups, starts_at_the_font_that_draws_a_name_which_is_not_installed) {
+  const std::string drawn = installedfontfor("Arial");
+  if (drawn == "Arial" || drawn == listfonts().front()) GTEST_SKIP() << "Arial is installed, or stands first";
+  open_fonts("Arial");
+  ui.press(key_code::enter);
+  EXPECT_EQ(font, drawn);
+}
+
 TEST_F(popups, keeps_the_font_when_there_is_none_to_select) {
   open_fonts("Mine");
   shown_list().load({});
