@@ -237,6 +237,24 @@ TEST_F(options, a_store_installation_has_no_links_and_no_last_page) {
   EXPECT_FALSE(ui->shows("Miscellaneous"));
 }
 
+TEST_F(options, the_choices_for_the_text_entry_font_follow_the_settings_unseen) {
+  ui->click("Font");
+  const control_table& controls = ui->system().controls();
+  const auto chosen = [&](std::string_view caption) {
+    for (int id = 0; id < controls.usedcount(); ++id) {
+      const auto* found = dynamic_cast<const tbasicsel*>(controls.control(id));
+      if (found != nullptr && found->caption() == caption) return found->index();
+    }
+    return -1;
+  };
+  loadsyssettingstext("fontsize2: 22\nfontname2: DejaVu Serif");
+  ui->settle();
+  EXPECT_EQ(chosen("Font Size 2 (Text Entry)"), 8);
+  EXPECT_EQ(chosen("Font Name 2 (Text Entry)"), 10);
+  EXPECT_FALSE(ui->shows("Font Size 2 (Text Entry)"));
+  EXPECT_FALSE(ui->shows("Font Name 2 (Text Entry)"));
+}
+
 TEST_F(options, a_tick_box_can_stand_for_a_switch) {
   auto& box = program_window().add<tbasictick>("Economy");
   box.setsettingskey("ecomode");
