@@ -7,8 +7,10 @@
 #include <string>
 
 #include "core/files/files.h"
+#include "imaging/access.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/fill.h"
+#include "look/artwork.h"
 #include "look/fonts/font_cache.h"
 #include "look/frames.h"
 #include "look/icons.h"
@@ -169,8 +171,25 @@ bool save_icon_sheet(test_look& look, std::string_view scheme, int zoom, const s
       }
       at.x += cell_width;
     }
+    // The cursors follow, with their alpha.
+    at = {spacing, at.y + tallest};
+    for (const char* name : {"black", "white", "orange", "pink", "yellow", "purple", "navy", "green", "grey"}) {
+      tbasicimage cursor = imagenew32(1, 1);
+      cursor.info().option = 1;
+      if (draw && imageread(cursor, stored_cursor(name))) {
+        for (int y = 0; y < cursor.height() * zoom; ++y) {
+          for (int x = 0; x < cursor.width() * zoom; ++x) {
+            const pixel32 pixel = imagepixel32(cursor, {x / zoom, y / zoom});
+            const point place{at.x + x, at.y + y};
+            const pixel32 under = imagepixel32(page, place);
+            imagesetpixel(page, place, blend_pixels(under, {pixel.blue, pixel.green, pixel.red, 255}, pixel.alpha));
+          }
+        }
+      }
+      at.x += 32 * zoom + spacing;
+    }
     if (!draw) {
-      page = tbasicimage(32, width, at.y + tallest + spacing);
+      page = tbasicimage(32, width, at.y + 32 * zoom + 2 * spacing);
       imagefill(page, standard.background);
     }
   }
