@@ -1,4 +1,5 @@
-// Draws every colour scheme, every frame style and text in every style through the real painter, to be looked at.
+// Draws every icon, every colour scheme, every frame style and text in every style through the real painter, to be
+// looked at.
 //
 //     look_sheets FOLDER/
 
@@ -6,10 +7,13 @@
 #include <string>
 
 #include "core/files/files.h"
+#include "imaging/access.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/fill.h"
+#include "look/artwork.h"
 #include "look/fonts/font_cache.h"
 #include "look/frames.h"
+#include "look/icons.h"
 #include "look/painter.h"
 #include "look/settings.h"
 #include "support/test_look.h"
@@ -123,6 +127,76 @@ sheet text_sheet(test_look& look) {
   return page;
 }
 
+/// The ids of all built-in pictures, the default one first.
+std::vector<icon_id> builtin_icons() {
+  const std::pair<int, int> ranges[] = {{1, 12},    {14, 26},   {30, 102},  {170, 188}, {200, 206},
+                                        {210, 213}, {220, 225}, {500, 500}, {505, 510}};
+  std::vector<icon_id> ids;
+  for (const auto& [first, last] : ranges) {
+    for (int id = first; id <= last; ++id) ids.push_back(icon_id{id});
+  }
+  return ids;
+}
+
+/// Every icon with its id, on the background of a scheme and in its text colour, at a zoom.
+bool save_icon_sheet(test_look& look, std::string_view scheme, int zoom, const std::string& path) {
+  look.set("colorname", scheme);
+  look.set("zoom", zoom);
+  const tvirtualinfo& standard = standard_look();
+  const int row_height = std::max(20 * zoom, looktextheight()) + spacing;
+  constexpr int width = 1200;
+  tbasicimage page(32, width, 1);
+  for (const bool draw : {false, true}) {
+    point at{spacing, spacing};
+    int tallest = row_height;
+    for (const icon_id id : builtin_icons()) {
+      const extent size = iconpicturesize(id);
+      const std::string label = std::to_string(static_cast<int>(id));
+      const int cell_width = size.width + spacing / 2 + fonttextwidth(regular_font_slot, label) + 2 * spacing;
+      if (at.x + cell_width > width) {
+        at = {spacing, at.y + tallest};
+        tallest = row_height;
+      }
+      tallest = std::max(tallest, size.height + spacing);
+      if (draw) {
+        paintarea(page, {imagerect(page), imagerect(page), rect::at(at, size)},
+                  builtin_icon{id, {.at = at, .color = standard.text, .zoomed = true}});
+        const rect text_box = rect::at({at.x + size.width + spacing / 2, at.y}, {cell_width, looktextheight()});
+        paintarea(page, {imagerect(page), imagerect(page), text_box},
+                  text_run{.text = label,
+                           .font = fontblob(regular_font_slot),
+                           .at = text_box.origin(),
+                           .color = standard.text_disable,
+                           .soften = applied().fontfeather});
+      }
+      at.x += cell_width;
+    }
+    // The cursors follow, with their alpha.
+    at = {spacing, at.y + tallest};
+    for (const char* name : {"black", "white", "orange", "pink", "yellow", "purple", "navy", "green", "grey"}) {
+      tbasicimage cursor = imagenew32(1, 1);
+      cursor.info().option = 1;
+      if (draw && imageread(cursor, stored_cursor(name))) {
+        for (int y = 0; y < cursor.height() * zoom; ++y) {
+          for (int x = 0; x < cursor.width() * zoom; ++x) {
+            const pixel32 pixel = imagepixel32(cursor, {x / zoom, y / zoom});
+            const point place{at.x + x, at.y + y};
+            const pixel32 under = imagepixel32(page, place);
+            imagesetpixel(page, place, blend_pixels(under, {pixel.blue, pixel.green, pixel.red, 255}, pixel.alpha));
+          }
+        }
+      }
+      at.x += 32 * zoom + spacing;
+    }
+    if (!draw) {
+      page = tbasicimage(32, width, at.y + 32 * zoom + 2 * spacing);
+      imagefill(page, standard.background);
+    }
+  }
+  const result<tstr8> png = imagewrite(page, "PNG");
+  return png && writefile(path, *png);
+}
+
 }  // namespace
 }  // namespace orvin
 
@@ -134,7 +208,15 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   test_look look;
-  const bool saved = scheme_sheet(look).save(folder + "schemes.png") && frame_sheet(look).save(folder + "frames.png") &&
-                     text_sheet(look).save(folder + "text.png");
+  bool saved = true;
+  for (const int zoom : {1, 2}) {
+    for (const auto& [name, scheme] : {std::pair{"light", "?Default"}, {"dark", "?Moon Blue"}}) {
+      saved =
+          saved && save_icon_sheet(look, scheme, zoom, folder + "icons-" + name + "-" + std::to_string(zoom) + ".png");
+    }
+  }
+  look.set("zoom", 1);
+  saved = saved && scheme_sheet(look).save(folder + "schemes.png") && frame_sheet(look).save(folder + "frames.png") &&
+          text_sheet(look).save(folder + "text.png");
   return saved ? 0 : 1;
 }

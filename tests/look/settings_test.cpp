@@ -8,6 +8,7 @@
 #include "core/system/directives.h"
 #include "core/system/folders.h"
 #include "core/system/main_loop.h"
+#include "core/tracking.h"
 #include "look/fonts/font_cache.h"
 #include "look/frames.h"
 #include "look/startup.h"
@@ -212,6 +213,17 @@ TEST(startup, runs_once_and_the_halt_saves_once) {
   EXPECT_FALSE(syssettingsloaded());
   haltsystem();
   EXPECT_THAT(*readtextfile(syssettingspath()), HasSubstr("sparkle: 3\r\n"));
+}
+
+TEST(startup, keeps_counting_what_was_made_before_it) {
+  test_look look;
+  reset_startup();
+  const int live = live_count(object_kind::vars8);
+  {
+    const std::vector<tvars8> early(100);
+    startsystem();
+  }
+  EXPECT_EQ(live_count(object_kind::vars8), live);
 }
 
 TEST(zoom, is_limited_by_the_room_on_the_screen) {
