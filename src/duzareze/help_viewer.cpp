@@ -197,6 +197,7 @@ bool tmainhelp::run(std::string_view command) {
 }
 
 void tmainhelp::toolbarclick(std::string_view command) {
+  const call_scope scope(*this);
   if (command == "menu") {
     popupmenu("menu");
   } else if (command == "topics") {
@@ -204,6 +205,8 @@ void tmainhelp::toolbarclick(std::string_view command) {
   } else {
     run(command == "bw" ? "toggle.helpbw" : command);
   }
+  // The keys go on scrolling the text, unless the help has gone.
+  if (showing()) viewer_.setfocus();
 }
 
 void tmainhelp::show_topics() {

@@ -65,6 +65,8 @@ TEST_F(help_viewer, goes_to_a_topic_and_stays_there_when_the_text_size_changes) 
   ui.click("Increase text size");
   EXPECT_EQ(top_line(help), heading);
   EXPECT_EQ(style_at(help.viewer().core().document, help.topics().at(10).position + 1).size, 11);
+  ui.press(key_code::down);
+  EXPECT_NE(top_line(help), heading);
 
   ui.click("Help Topics");
   ui.click("Start of Help");

@@ -97,10 +97,19 @@ TEST(engine_input, a_click_opens_an_address_and_a_drag_selects) {
 
 TEST(engine_input, arrows_scroll_a_viewer) {
   const test_look look;
-  test_engine engine("a\nb\nc\nd");
+  test_engine engine("a\nb\nc\nd\ne\nf");
   engine.ask("showcursor", "0");
   engine.press({key_code::down, key_code::down, key_code::right, key_code::up});
   EXPECT_EQ(engine.ask("vpos"), "2");
+  EXPECT_EQ(engine.ask("cursorpos"), "1");
+
+  // A page goes on from what is in view, not from the caret that was left behind.
+  const int line_height = engine.core().layout[0].height;
+  engine.ask("viewheight", 2 * line_height);
+  engine.press({key_code::page_up});
+  EXPECT_EQ(engine.ask("vpos.px"), "0");
+  engine.press({key_code::down, key_code::page_down});
+  EXPECT_EQ(engine.ask("vpos.px"), std::to_string(3 * line_height));
   EXPECT_EQ(engine.ask("cursorpos"), "1");
 }
 

@@ -38,7 +38,10 @@ void add_message(tbasicscroll& dialog, std::string_view name, std::string_view m
 
 bool textdialogclick(const tbasictoolbar& sender, const command_report& click) {
   const control_ref<> editor = sender.links().linkkwp;
-  if (editor && click.reportcommand == "edit") editor->showmenu();
+  if (!editor || click.reportcommand != "edit") return true;
+  editor->showmenu();
+  // Whatever the bar and the menu did with the focus, the user goes on typing in the text.
+  if (editor) editor->setfocus();
   return true;
 }
 

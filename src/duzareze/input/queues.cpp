@@ -56,6 +56,7 @@ struct moving_key {
   std::optional<caret_move> with_ctrl;
   std::optional<caret_move> with_alt;
   int scrolls = 0;  ///< by so many lines instead, where no caret is shown
+  int pages = 0;    ///< or by so many heights of the view
 };
 
 constexpr moving_key moving_keys[] = {
@@ -63,8 +64,8 @@ constexpr moving_key moving_keys[] = {
     {vk::right, caret_move::right, caret_move::word_right, caret_move::end_of_line, 1},
     {vk::up, caret_move::up, {}, {}, -1},
     {vk::down, caret_move::down, {}, {}, 1},
-    {vk::page_up, caret_move::page_up},
-    {vk::page_down, caret_move::page_down},
+    {vk::page_up, caret_move::page_up, {}, {}, 0, -1},
+    {vk::page_down, caret_move::page_down, {}, {}, 0, 1},
     {vk::home, caret_move::home},
     {vk::end, caret_move::end},
 };
@@ -97,7 +98,12 @@ void run_shortcut(tduzareze& core, const shortcut& row) {
 }
 
 void run_moving_key(tduzareze& core, const moving_key& row, key_modifiers held) {
-  if (row.scrolls != 0 && !core.options.showcursor) return scroll_to_line(core, core.view.vpos + row.scrolls);
+  // Where no caret is shown, it stays where the user cannot see it while the view scrolls; a page moved from there
+  // would take the view back to it.
+  if (!core.options.showcursor) {
+    if (row.scrolls != 0) return scroll_to_line(core, core.view.vpos + row.scrolls);
+    if (row.pages != 0) return scroll_to_y(core, view_top(core) + row.pages * core.view.viewheight);
+  }
   if (held.ctrl) return request_move(core, row.with_ctrl.value_or(row.plain));
   request_move(core, held.alt ? row.with_alt.value_or(row.plain) : row.plain);
 }

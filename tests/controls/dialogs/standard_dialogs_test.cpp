@@ -61,6 +61,20 @@ TEST_F(standard_dialogs, enter_makes_a_line_in_the_text_dialog) {
   EXPECT_EQ(text, "one\ntwo\n");
 }
 
+TEST_F(standard_dialogs, typing_goes_on_after_the_edit_menu) {
+  open_editor();
+  ui.press(key_code::end);
+  ui.type("two");
+  ui.click("Edit");
+  ui.click("Undo");
+  ui.type("!");
+  ui.click("Edit");
+  ui.press(key_code::escape);
+  ui.type("?");
+  ui.click("OK");
+  EXPECT_EQ(text, "one!?\n");
+}
+
 TEST_F(standard_dialogs, a_read_only_text_comes_back_unchanged) {
   open_editor({.readonly = true});
   ui.type("two");
