@@ -225,7 +225,7 @@ void tbasicnav::confirm_save() {
 void tbasicnav::end_dialog(std::string_view command) {
   tbasiccontrol* dialog = system().topdialog();
   if (dialog == nullptr) return;
-  dialog->report() = {.reportvalue = 1, .reportcommand = std::string(command)};
+  dialog->report() = {.reportvalue = dialog_accepted, .reportcommand = std::string(command)};
   dialog->setvisible(false);
 }
 
