@@ -22,8 +22,6 @@
 namespace orvin {
 namespace {
 
-constexpr std::string_view sort_prefix = "nav.sort.";
-
 /// The shell would run or open anything else that had taken the folder's name.
 void show_in_file_browser(std::string_view folder) {
   if (isrealpath(folder) && folderexists(folder)) shellopen(absolute_path(folder));
