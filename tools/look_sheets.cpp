@@ -22,6 +22,8 @@ namespace orvin {
 namespace {
 
 constexpr int spacing = 8;
+constexpr int label_indent = 4;
+constexpr int window_row_height = 20;
 
 /// A white page of equal cells.
 class sheet {
@@ -49,7 +51,7 @@ public:
   void label(const rect& box, std::string_view text, colorvalue color, text_style style = {}) {
     paint(box, text_run{.text = text,
                         .font = fontblob(regular_font_slot),
-                        .at = {box.left + 4, box.top + (box.height() - looktextheight()) / 2},
+                        .at = {box.left + label_indent, box.top + (box.height() - looktextheight()) / 2},
                         .color = color,
                         .style = style,
                         .soften = applied().fontfeather});
@@ -71,7 +73,9 @@ private:
 void draw_window(sheet& page, const rect& window, std::string_view title) {
   constexpr corner_options rounded{.rounded = true};
   const rect inside = window.inset(lookbordersize());
-  const auto row = [&](int index) { return rect::at({inside.left, inside.top + 20 * index}, {inside.width(), 20}); };
+  const auto row = [&](int index) {
+    return rect::at({inside.left, inside.top + window_row_height * index}, {inside.width(), window_row_height});
+  };
   const tvirtualinfo& standard = standard_look();
   const paint_brush frame{.color = standard.frame, .color2 = standard.frame2, .sparkle = true};
 

@@ -2,7 +2,6 @@
 #include "app/render.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/preferences.h"
 #include "core/files/files.h"
 #include "core/files/paths.h"
 #include "imaging/codecs/image_io.h"
@@ -21,21 +21,6 @@ namespace {
 
 constexpr std::string_view usage =
     "Usage: orvin-render IN OUT [quality=5] [trans=0] [feather=3] [opacity=255] [options=0]";
-
-struct setting {
-  std::string_view key;
-  int largest;
-  void (*store)(render_settings&, int);
-};
-
-constexpr std::array<setting, 5> known_settings{{
-    {"quality", render_settings::max_quality, [](render_settings& to, int value) { to.quality = value; }},
-    {"trans", render_settings::style_count - 1,
-     [](render_settings& to, int value) { to.style = static_cast<transparency_style>(value); }},
-    {"feather", render_settings::max_feather, [](render_settings& to, int value) { to.feather = value; }},
-    {"opacity", render_settings::max_opacity, [](render_settings& to, int value) { to.opacity = value; }},
-    {"options", max_int, [](render_settings& to, int value) { to.options = value; }},
-}};
 
 std::optional<int> whole_number(std::string_view text) {
   int value = 0;
@@ -50,11 +35,16 @@ std::optional<render_settings> parse_settings(std::span<char*> arguments) {
   for (const std::string_view argument : arguments) {
     const std::size_t equals = argument.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
-    const auto known = std::find_if(known_settings.begin(), known_settings.end(),
-                                    [&](const setting& entry) { return entry.key == argument.substr(0, equals); });
+    const std::string_view key = argument.substr(0, equals);
     const std::optional<int> value = whole_number(argument.substr(equals + 1));
-    if (known == known_settings.end() || !value) return std::nullopt;
-    known->store(settings, std::clamp(*value, 0, known->largest));
+    if (!value) return std::nullopt;
+    if (key == conversion_options_key) {
+      settings.options = std::max(*value, 0);
+      continue;
+    }
+    const auto* known = std::ranges::find(conversion_numbers, key, &conversion_number::key);
+    if (known == conversion_numbers.end()) return std::nullopt;
+    known->set(settings, std::clamp(*value, 0, known->largest));
   }
   return settings;
 }

@@ -9,6 +9,11 @@
 #include "look/places/places.h"
 
 namespace orvin {
+namespace {
+
+constexpr std::string_view sample_clouds_name = "Clouds.jpg";
+
+}  // namespace
 
 byte_view sample_rose() {
   return assets::rose_jpg();
@@ -30,7 +35,7 @@ status install_samples() {
   enableramdisk("Sample Images");
   const auto on_drive = [](std::string_view name) { return std::string(store_root).append(name); };
   if (const status written = writeramfile(on_drive(sample_rose_name), sample_rose()); !written) return written;
-  if (const status written = writeramfile(on_drive("Clouds.jpg"), sample_clouds()); !written) return written;
+  if (const status written = writeramfile(on_drive(sample_clouds_name), sample_clouds()); !written) return written;
   return writefolderimage(store_root, samples_folder_picture());
 }
 

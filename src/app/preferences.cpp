@@ -7,27 +7,28 @@
 namespace orvin {
 namespace {
 
+// The conversion's keys and the links' are in their tables.
+constexpr std::string_view screen_style_key = "screenstyle";
+constexpr std::string_view screen_color_key = "screencolor";
+constexpr std::string_view fit_key = "fit";
+
 render_settings read_conversion(const tvars8& store) {
   constexpr render_settings first_start;
   constexpr int every_option = (1 << render_settings::option_count) - 1;
-  const auto number = [&](std::string_view key, int fallback, int largest) {
-    return std::clamp(store.getintdef(key, fallback), 0, largest);
-  };
-  return {
-      .quality = number("quality", first_start.quality, render_settings::max_quality),
-      .style = static_cast<transparency_style>(number("trans", 0, render_settings::style_count - 1)),
-      .feather = number("feather", first_start.feather, render_settings::max_feather),
-      .opacity = number("opacity", first_start.opacity, render_settings::max_opacity),
-      .options = store.getint("options") & every_option,
-  };
+  render_settings settings = first_start;
+  for (const conversion_number& number : conversion_numbers) {
+    number.set(settings, std::clamp(store.getintdef(number.key, number.get(first_start)), 0, number.largest));
+  }
+  settings.options = store.getint(conversion_options_key) & every_option;
+  return settings;
 }
 
 screen_settings read_screen(const tvars8& store) {
   constexpr screen_settings first_start;
   return {
-      .screenstyle = screen_style_of(store.getint("screenstyle")),
-      .customcolor = store.getintdef("screencolor", first_start.customcolor) & white_color,
-      .fit = store.getbooldef("fit", first_start.fit),
+      .screenstyle = screen_style_of(store.getint(screen_style_key)),
+      .customcolor = store.getintdef(screen_color_key, first_start.customcolor) & white_color,
+      .fit = store.getbooldef(fit_key, first_start.fit),
   };
 }
 
@@ -50,14 +51,11 @@ preferences read_preferences(const tvars8& store) {
 void write_preferences(tvars8& store, const preferences& chosen) {
   store.clear();
   for (const optional_link& link : optional_links) store.setbool(link.key, chosen.links.*link.shown);
-  store.setint("screenstyle", static_cast<int>(chosen.screen.screenstyle));
-  store.setint("screencolor", chosen.screen.customcolor);
-  store.setint("quality", chosen.conversion.quality);
-  store.setint("trans", static_cast<int>(chosen.conversion.style));
-  store.setint("feather", chosen.conversion.feather);
-  store.setint("opacity", chosen.conversion.opacity);
-  store.setint("options", chosen.conversion.options);
-  store.setbool("fit", chosen.screen.fit);
+  store.setint(screen_style_key, static_cast<int>(chosen.screen.screenstyle));
+  store.setint(screen_color_key, chosen.screen.customcolor);
+  for (const conversion_number& number : conversion_numbers) store.setint(number.key, number.get(chosen.conversion));
+  store.setint(conversion_options_key, chosen.conversion.options);
+  store.setbool(fit_key, chosen.screen.fit);
 }
 
 }  // namespace orvin

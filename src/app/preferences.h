@@ -54,6 +54,30 @@ inline constexpr std::array<optional_link, 6> optional_links{{
     {"paste", "Paste", "show.paste", &link_settings::paste},
 }};
 
+/// A number of the conversion, under its key in the settings file and on the command line of the render tool. It is
+/// read clamped to 0 .. `largest`.
+struct conversion_number {
+  std::string_view key;
+  int largest;
+  int (*get)(const render_settings& settings);
+  void (*set)(render_settings& settings, int value);
+};
+
+inline constexpr std::array<conversion_number, 4> conversion_numbers{{
+    {"quality", render_settings::max_quality, [](const render_settings& settings) { return settings.quality; },
+     [](render_settings& settings, int value) { settings.quality = value; }},
+    {"trans", render_settings::style_count - 1,
+     [](const render_settings& settings) { return static_cast<int>(settings.style); },
+     [](render_settings& settings, int value) { settings.style = static_cast<transparency_style>(value); }},
+    {"feather", render_settings::max_feather, [](const render_settings& settings) { return settings.feather; },
+     [](render_settings& settings, int value) { settings.feather = value; }},
+    {"opacity", render_settings::max_opacity, [](const render_settings& settings) { return settings.opacity; },
+     [](render_settings& settings, int value) { settings.opacity = value; }},
+}};
+
+/// The key of `render_settings::options`, which is a mask and not clamped.
+inline constexpr std::string_view conversion_options_key = "options";
+
 /// The defaults are those of a first start.
 struct preferences {
   link_settings links;

@@ -29,6 +29,14 @@ std::string page_showing(const std::string& picture_name) {
   }));
 }
 
+std::string page_file() {
+  return tempname("html");
+}
+
+std::string picture_file() {
+  return tempname("png");
+}
+
 }  // namespace
 
 std::string tempname(std::string_view extension) {
@@ -36,8 +44,8 @@ std::string tempname(std::string_view extension) {
 }
 
 status writepreview(byte_view png) {
-  const std::string page = tempname("html");
-  const std::string picture = tempname("png");
+  const std::string page = page_file();
+  const std::string picture = picture_file();
   if (const status written = writetextfile(page, page_showing(pathfilename(picture))); !written) return written;
   if (const status written = writefile(picture, png); !written) return written;
   shellopen(page);
@@ -45,8 +53,8 @@ status writepreview(byte_view png) {
 }
 
 void removepreview() {
-  removefile(tempname("html"));
-  removefile(tempname("png"));
+  removefile(page_file());
+  removefile(picture_file());
 }
 
 }  // namespace orvin

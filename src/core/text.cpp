@@ -169,6 +169,13 @@ text_halves split_first(std::string_view text, char separator) {
   return {text.substr(0, index), text.substr(index + 1)};
 }
 
+std::optional<std::string_view> field_reader::nextfield() {
+  if (rest_.empty()) return std::nullopt;
+  const text_halves halves = split_first(rest_, separator_);
+  rest_ = halves.after;
+  return halves.before;
+}
+
 std::optional<text_halves> splitlast(std::string_view text, char separator, std::string_view stops) {
   const std::size_t index = text.rfind(separator);
   if (index == std::string_view::npos || text.find_first_of(stops, index) != std::string_view::npos) {

@@ -104,6 +104,20 @@ struct text_halves {
 /// Splits at the first `separator`. Without one, the whole text is `before`.
 [[nodiscard]] text_halves split_first(std::string_view text, char separator);
 
+/// Hands out the fields of a list such as "png;gif;", which must outlive the reader and the fields. A separator at the
+/// very end starts no further field; one between two others leaves an empty field.
+class field_reader {
+public:
+  field_reader(std::string_view text, char separator) : rest_(text), separator_(separator) {}
+
+  /// The next field without its separator; nothing after the last.
+  [[nodiscard]] std::optional<std::string_view> nextfield();
+
+private:
+  std::string_view rest_;
+  char separator_;
+};
+
 /// Splits at the last `separator`; nothing when there is none, or when one of the `stops` comes after it.
 [[nodiscard]] std::optional<text_halves> splitlast(std::string_view text, char separator, std::string_view stops = {});
 

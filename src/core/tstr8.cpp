@@ -35,6 +35,11 @@ std::array<std::uint8_t, sizeof(Integer)> little_endian(Integer value) {
   return bytes;
 }
 
+/// Where the numbered 32-bit item starts.
+std::int64_t item_index(int item) {
+  return std::int64_t{item} * std::int64_t{sizeof(std::int32_t)};
+}
+
 /// Those bytes of an inclusive range that lie in `source`.
 byte_view range_of(byte_view source, std::int64_t first, std::int64_t last) {
   const std::int64_t begin = std::max<std::int64_t>(first, 0);
@@ -123,7 +128,7 @@ std::int64_t tstr8::getint64(int index) const {
 }
 
 std::int32_t tstr8::getint32item(int item) const {
-  return getint32(saturate_int(std::int64_t{item} * 4));
+  return getint32(saturate_int(item_index(item)));
 }
 
 byte_view tstr8::slice(int index, int count) const {
@@ -186,7 +191,7 @@ void tstr8::setint64(int index, std::int64_t value) {
 }
 
 void tstr8::setint32item(int item, std::int32_t value) {
-  write_bytes(little_endian(value), std::int64_t{item} * 4);
+  write_bytes(little_endian(value), item_index(item));
 }
 
 void tstr8::settextat(int index, int count, std::string_view text) {

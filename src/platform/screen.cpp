@@ -34,6 +34,12 @@ const QScreen* current_screen() {
   return best;
 }
 
+/// One of the rectangles of the current monitor; empty without one.
+rect current_screen_area(QRect (QScreen::*area)() const) {
+  const QScreen* screen = current_screen();
+  return screen != nullptr ? from_qt((screen->*area)()) : rect{};
+}
+
 /// This and `draw_main_window` answer whether they drew anything.
 bool draw_monitors(QPainter& painter, const QRect& area) {
   if (desktop_link() == nullptr || !desktop_link()->shows_desktop()) return false;
@@ -62,8 +68,7 @@ bool draw_main_window(QPainter& painter, const rect& area) {
 }  // namespace
 
 rect screen_bounds() {
-  const QScreen* screen = current_screen();
-  return screen != nullptr ? from_qt(screen->geometry()) : rect{};
+  return current_screen_area(&QScreen::geometry);
 }
 
 extent screen_size() {
@@ -71,13 +76,11 @@ extent screen_size() {
 }
 
 rect work_area() {
-  const QScreen* screen = current_screen();
-  return screen != nullptr ? from_qt(screen->availableGeometry()) : rect{};
+  return current_screen_area(&QScreen::availableGeometry);
 }
 
 rect desktop_bounds() {
-  const QScreen* screen = current_screen();
-  return screen != nullptr ? from_qt(screen->virtualGeometry()) : rect{};
+  return current_screen_area(&QScreen::virtualGeometry);
 }
 
 point pointer_position() {

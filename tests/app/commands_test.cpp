@@ -47,7 +47,7 @@ TEST_F(converter_commands, save_copy_and_preview_use_an_option_that_was_ticked_a
   tick_and_run("Mirror", "copy");
   tbasicimage copied = imagenew32(1, 1);
   ASSERT_TRUE(clippasteimage(copied));
-  EXPECT_TRUE(same_pixels(copied, flag_image({40, 30})));
+  EXPECT_TRUE(same_pixels(copied, flag_image(flag_size)));
 
   tick_and_run("Mirror", "preview");
   EXPECT_TRUE(is_mirrored(png_at(tempname("png"))));
@@ -58,7 +58,7 @@ TEST_F(converter_commands, save_never_writes_over_a_file_that_is_no_png_by_name)
     const std::string path = put_flag(name);
     drop(path);
     tick_and_run("Mirror", "save");
-    EXPECT_EQ(readfile(path).value_or({}), libpng_write(flag_image({40, 30}))) << name;
+    EXPECT_EQ(readfile(path).value_or({}), libpng_write(flag_image(flag_size))) << name;
   }
 }
 
@@ -103,7 +103,7 @@ TEST_F(converter_commands, save_as_takes_the_new_name_and_save_a_copy_does_not) 
   drop(put_flag("flag.bmp"));
   ui.click("Save As");
   enter_name("first");
-  EXPECT_TRUE(same_pixels(png_at(scratch("first.png")), flag_image({40, 30})));
+  EXPECT_TRUE(same_pixels(png_at(scratch("first.png")), flag_image(flag_size)));
   EXPECT_EQ(title(), " - first.png");
 
   ui.right_click(display());
@@ -113,7 +113,7 @@ TEST_F(converter_commands, save_as_takes_the_new_name_and_save_a_copy_does_not) 
   ui.click("Common Folder");
   ui.click(ui.find("Name").value() + point{0, 20});
   enter_name("second");
-  EXPECT_TRUE(same_pixels(png_at(imagesfolder() + "second.png"), flag_image({40, 30})));
+  EXPECT_TRUE(same_pixels(png_at(imagesfolder() + "second.png"), flag_image(flag_size)));
   EXPECT_EQ(current().filename(), scratch("first.png"));
 }
 
@@ -133,7 +133,7 @@ TEST_F(converter_commands, a_save_that_fails_says_so_and_keeps_the_old_name_and_
     run("save");
   }
   dismiss(error::out_of_disk_space);
-  EXPECT_TRUE(same_pixels(png_at(path), flag_image({40, 30})));
+  EXPECT_TRUE(same_pixels(png_at(path), flag_image(flag_size)));
 }
 
 TEST_F(converter_commands, open_starts_beside_the_current_file_and_a_cancel_changes_nothing) {

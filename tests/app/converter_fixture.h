@@ -17,6 +17,9 @@
 
 namespace orvin {
 
+/// The size of the flag that `put_flag` writes unless told otherwise.
+inline constexpr extent flag_size = {40, 30};
+
 /// The picture in a PNG file as libpng reads it; one pixel when it cannot.
 inline tbasicimage png_at(const std::string& path) {
   return libpng_read(readfile(path).value_or({})).value_or(imagenew32(1, 1));
@@ -32,7 +35,7 @@ protected:
     EXPECT_TRUE(writefile(path, content));
     return path;
   }
-  std::string put_flag(const std::string& name, extent size = {40, 30}) {
+  std::string put_flag(const std::string& name, extent size = flag_size) {
     return put(name, libpng_write(flag_image(size)));
   }
 

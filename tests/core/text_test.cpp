@@ -66,6 +66,17 @@ TEST(text, knows_four_line_ends) {
   EXPECT_EQ(firstlines("a", -1), "");
 }
 
+TEST(text, reads_the_fields_of_a_list) {
+  const auto fields_of = [](std::string_view list) {
+    std::vector<std::string_view> fields;
+    for (field_reader reader(list, ';'); const auto field = reader.nextfield();) fields.push_back(*field);
+    return fields;
+  };
+  EXPECT_THAT(fields_of("png;;gif;"), ElementsAre("png", "", "gif"));
+  EXPECT_THAT(fields_of(";"), ElementsAre(""));
+  EXPECT_THAT(fields_of(""), ElementsAre());
+}
+
 TEST(text, drops_repeated_lines) {
   EXPECT_EQ(uniquelines("B\n\na\nb\n\nA", {}), "B\r\n\r\na\r\n");
   EXPECT_EQ(uniquelines("B\n\na\nb\n\nA", {.drop_empty = true, .sorted = true}), "a\r\nB\r\n");

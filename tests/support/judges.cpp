@@ -117,14 +117,15 @@ tbasicimage libjpeg_read(byte_view file) {
   codec.out_color_space = JCS_RGB;
   jpeg_start_decompress(&codec);
 
+  constexpr std::size_t samples_per_pixel = 3;  // red, green, blue
   tbasicimage image = imagenew32(static_cast<int>(codec.output_width), static_cast<int>(codec.output_height));
-  std::vector<JSAMPLE> samples(std::size_t{3} * image.width());
+  std::vector<JSAMPLE> samples(samples_per_pixel * image.width());
   for (int y = 0; y < image.height(); ++y) {
     JSAMPROW rgb = samples.data();
     jpeg_read_scanlines(&codec, &rgb, 1);
     for (pixel32& pixel : image.row<pixel32>(y)) {
       pixel = {rgb[2], rgb[1], rgb[0], alpha_opaque};
-      rgb += 3;
+      rgb += samples_per_pixel;
     }
   }
   jpeg_destroy_decompress(&codec);

@@ -1,6 +1,7 @@
 #include "drawing.h"
 
 #include <charconv>
+#include <string_view>
 #include <utility>
 
 namespace orvin::artwork {
@@ -15,10 +16,11 @@ const Value& look_up(const std::map<std::string, Value>& table, statement& line,
 }
 
 color read_color(statement& line) {
+  constexpr std::size_t written_length = std::string_view("#RRGGBB").size();
   const std::string text = line.word();
   const char* end = text.data() + text.size();
   unsigned value = 0;
-  if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, value, 16).ptr != end) {
+  if (text.size() != written_length || text[0] != '#' || std::from_chars(text.data() + 1, end, value, 16).ptr != end) {
     throw line.problem("not a colour: " + text);
   }
   const auto channel = [value](int shift) { return static_cast<std::uint8_t>(value >> shift); };

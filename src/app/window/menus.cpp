@@ -26,7 +26,7 @@ struct style_texts {
 };
 
 /// In the order of `screen_style`.
-constexpr std::array<style_texts, 7> screen_styles{{
+constexpr auto screen_styles = std::to_array<style_texts>({
     {"Default", "Default color"},
     {"Grey", "Grey"},
     {"Light Grey", "Light Grey"},
@@ -34,7 +34,8 @@ constexpr std::array<style_texts, 7> screen_styles{{
     {"White", "White"},
     {"Off White", "Off White"},
     {"Custom...", "Custom"},
-}};
+});
+static_assert(screen_styles.size() == static_cast<std::size_t>(screen_style::custom) + 1);
 
 void add(tstr8& list, const menu_row& row) {
   menulistadd(list, {.icon = row.icon,

@@ -1,5 +1,7 @@
 #include "app/window/status_line.h"
 
+#include <array>
+
 #include "app/document.h"
 #include "core/number_text.h"
 #include "windowing/panels/status.h"
@@ -12,15 +14,16 @@ constexpr int dimensions_panel = 1;
 constexpr int size_panel = 2;
 constexpr int colors_panel = 3;
 
+/// The panels' widths, in the order of their numbers.
+constexpr std::array panel_widths = {140, 200, 170, 120};
+static_assert(panel_widths.size() == colors_panel + 1);
+
 constexpr int size_decimal_places = 2;
 
 }  // namespace
 
 status_line::status_line(tbasicstatus& bar) : bar_(bar) {
-  bar_.setwidth(activity_panel, 140);
-  bar_.setwidth(dimensions_panel, 200);
-  bar_.setwidth(size_panel, 170);
-  bar_.setwidth(colors_panel, 120);
+  for (int panel = 0; panel < std::ssize(panel_widths); ++panel) bar_.setwidth(panel, panel_widths[panel]);
 }
 
 void status_line::describe(const document& shown) {

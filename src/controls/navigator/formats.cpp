@@ -8,8 +8,9 @@
 namespace orvin {
 
 format_list::format_list(std::string_view keys) {
-  for (; !keys.empty() && types_.size() < max_formats; keys = split_first(keys, ';').after) {
-    if (auto type = describefiletype(split_first(keys, ';').before)) types_.push_back(*std::move(type));
+  field_reader fields(keys, ';');
+  for (auto key = fields.nextfield(); key && types_.size() < max_formats; key = fields.nextfield()) {
+    if (auto type = describefiletype(*key)) types_.push_back(*std::move(type));
   }
 }
 

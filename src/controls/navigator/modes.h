@@ -19,12 +19,16 @@ enum class nav_mode {
   files_only = 8,
 };
 
+/// Report values that end a dialog. A modal run takes any value above 0 for OK.
+inline constexpr int dialog_cancelled = 0;
+inline constexpr int dialog_accepted = 1;
+
 struct nav_link {
   std::string_view caption;
   icon_id icon = icon_id::none;
   std::string_view hint;
   std::string_view command;
-  int value = 0;
+  int value = 0;    ///< what a "dlg:" link ends its dialog with
   int seconds = 0;  ///< after which it clicks itself; 0 for never
 };
 

@@ -22,8 +22,6 @@
 namespace orvin {
 namespace {
 
-constexpr std::string_view sort_prefix = "nav.sort.";
-
 /// The shell would run or open anything else that had taken the folder's name.
 void show_in_file_browser(std::string_view folder) {
   if (isrealpath(folder) && folderexists(folder)) shellopen(absolute_path(folder));
@@ -225,7 +223,7 @@ void tbasicnav::confirm_save() {
 void tbasicnav::end_dialog(std::string_view command) {
   tbasiccontrol* dialog = system().topdialog();
   if (dialog == nullptr) return;
-  dialog->report() = {.reportvalue = 1, .reportcommand = std::string(command)};
+  dialog->report() = {.reportvalue = dialog_accepted, .reportcommand = std::string(command)};
   dialog->setvisible(false);
 }
 

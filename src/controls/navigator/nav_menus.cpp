@@ -62,7 +62,7 @@ void tbasicnav::sortmenu(menu_request& menu) const {
     menulistadd(menu.list, {.icon = menuradioicon(choice.order == sortorder_),
                             .caption = std::string(choice.caption),
                             .help = "Sort by " + std::string(choice.caption),
-                            .command = "nav.sort." + std::to_string(static_cast<int>(choice.order)),
+                            .command = std::string(sort_prefix) + std::to_string(static_cast<int>(choice.order)),
                             .enabled = options_.sortenabled});
   }
   if (shows().lists_folders) add_folder_options(menu.list);

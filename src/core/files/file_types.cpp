@@ -58,10 +58,9 @@ constexpr known_type known_types[] = {
 
 std::string masks_of(std::string_view key) {
   std::string masks;
-  for (; !key.empty(); key = split_first(key, '+').after) {
-    const std::string_view part = split_first(key, '+').before;
+  for (field_reader parts(key, '+'); const auto part = parts.nextfield();) {
     if (!masks.empty()) masks += ';';
-    masks.append(part == "*" ? "" : "*.").append(part);
+    masks.append(*part == "*" ? "" : "*.").append(*part);
   }
   return masks;
 }
@@ -69,8 +68,8 @@ std::string masks_of(std::string_view key) {
 std::optional<file_type> first_known_type(std::string_view formats) {
   std::string keys(formats);
   replacechar(keys, '+', ';');
-  for (std::string_view rest = keys; !rest.empty(); rest = split_first(rest, ';').after) {
-    if (auto type = describefiletype(split_first(rest, ';').before)) return type;
+  for (field_reader fields(keys, ';'); const auto key = fields.nextfield();) {
+    if (auto type = describefiletype(*key)) return type;
   }
   return std::nullopt;
 }
@@ -113,8 +112,8 @@ bool matchonemask(std::string_view name, std::string_view mask) {
 }
 
 bool matchmasks(std::string_view name, std::string_view masks) {
-  for (; !masks.empty(); masks = split_first(masks, ';').after) {
-    if (matchonemask(name, split_first(masks, ';').before)) return true;
+  for (field_reader fields(masks, ';'); const auto mask = fields.nextfield();) {
+    if (matchonemask(name, *mask)) return true;
   }
   return false;
 }

@@ -39,6 +39,10 @@ struct tloopstate {
 
 tloopstate loop;
 
+bool active_at(std::int64_t now) {
+  return now <= loop.activityuntil;
+}
+
 /// Whether a slow check is due; if so its deadline moves on, before the check can enter the loop again.
 bool slow_check_is_due(std::int64_t& deadline) {
   if (msclock() < deadline) return false;
@@ -79,7 +83,7 @@ void run_due_timers() {
   if (now < loop.scandue) return;
   checkpriority();
   const std::int64_t smallest_interval = scantimers(now);
-  loop.scandue = now + (now <= loop.activityuntil ? active_pace : std::max(smallest_interval / 2, fastest_idle_scan));
+  loop.scandue = now + (active_at(now) ? active_pace : std::max(smallest_interval / 2, fastest_idle_scan));
 }
 
 void check_cursor_size() {
@@ -163,7 +167,7 @@ void markactivity() {
 }
 
 bool user_is_active() {
-  return msclock() <= loop.activityuntil;
+  return active_at(msclock());
 }
 
 void setcloserequest() {

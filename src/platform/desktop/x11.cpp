@@ -20,6 +20,8 @@ namespace {
 
 constexpr int offer_patience = 100;  // milliseconds
 constexpr std::uint32_t most_targets = 1024;
+/// The size in bits of each item of a property that lists atoms.
+constexpr std::uint8_t atom_list_format = 32;
 
 /// An event that seems older than this, or lies ahead, only shows that the two clocks have drifted apart.
 constexpr std::uint32_t longest_delay = 600'000;
@@ -88,7 +90,8 @@ bool x11_link::shows_desktop() const {
 
 // No request asks the server for the time, but its notice of a changed property carries it (ICCCM 2.1).
 void x11_link::compare_clocks() {
-  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, mailbox_, targets_, XCB_ATOM_ATOM, 32, 0, nullptr);
+  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, mailbox_, targets_, XCB_ATOM_ATOM, atom_list_format, 0,
+                      nullptr);
   xcb_flush(connection_);
   const auto notice = own(xcb_wait_for_event(connection_));
   if (!notice || notice->response_type != XCB_PROPERTY_NOTIFY) return;
@@ -134,7 +137,7 @@ bool x11_link::take_answer() {
 clipboard_offer x11_link::read_offer() const {
   const auto request = xcb_get_property(connection_, 0, mailbox_, targets_, XCB_GET_PROPERTY_TYPE_ANY, 0, most_targets);
   const auto property = own(xcb_get_property_reply(connection_, request, nullptr));
-  if (!property || property->format != 32) return {};
+  if (!property || property->format != atom_list_format) return {};
   const std::span offered(static_cast<const xcb_atom_t*>(xcb_get_property_value(property.get())), property->value_len);
   return {.text = includes_any(offered, text_targets_), .picture = includes_any(offered, picture_targets_)};
 }
