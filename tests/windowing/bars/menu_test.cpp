@@ -6,6 +6,7 @@
 #include "sample_lists.h"
 #include "support/ui_driver.h"
 #include "windowing/modal.h"
+#include "windowing/paint_info.h"
 #include "windowing/panels/scrollbar.h"
 #include "windowing/panels/window_factories.h"
 
@@ -174,6 +175,15 @@ TEST_F(menu, is_as_wide_as_its_items_unless_told_to_keep_its_width) {
 
   list.placement().menuoption = false;
   EXPECT_EQ(list.prefwidth(), list.width());
+}
+
+TEST_F(menu, draws_a_line_under_an_item_that_ends_a_group) {
+  list.load(list_of({{.caption = "Above", .command = "a", .separator = true}, {.caption = "Below", .command = "b"}}));
+  ui.settle();
+  const rect row = list.rowrect(0);
+  const point under = list.bounds().origin() + point{row.left + row.width() / 2, row.bottom};
+  EXPECT_EQ(ui.pixel(under), list.paintinfo().border);
+  EXPECT_NE(ui.pixel(under + point{0, -2}), list.paintinfo().border);
 }
 
 TEST_F(menu, follows_its_setting) {
