@@ -86,14 +86,19 @@ std::string run_shortcut_sub(const request& asked, std::string link) {
   return link;
 }
 
+std::string shortcut_in(const std::string& folder, const request& asked) {
+  // A new account has no applications folder until something is installed in it, and without a desktop of its own
+  // no desktop folder either.
+  if (creates_shortcut(asked, false)) makefolder(folder);
+  return run_shortcut_sub(asked, folder + shortcut_name(asked));
+}
+
 std::string menu_shortcut(const request& asked) {
-  // A new account has no applications folder until something is installed in it.
-  if (creates_shortcut(asked, false)) makefolder(programsfolder());
-  return run_shortcut_sub(asked, programsfolder() + shortcut_name(asked));
+  return shortcut_in(programsfolder(), asked);
 }
 
 std::string desktop_shortcut(const request& asked) {
-  return run_shortcut_sub(asked, desktopfolder() + shortcut_name(asked));
+  return shortcut_in(desktopfolder(), asked);
 }
 
 struct local_directive {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "core/files/files.h"
 #include "core/system/hooks.h"
 #include "support/test_host.h"
@@ -59,6 +61,7 @@ TEST(directives, save_the_settings_before_a_new_instance_starts) {
 
 TEST(directives, make_and_remove_shortcuts) {
   const test_host host;
+  std::filesystem::remove_all(host.home_folder() + "Desktop");  // as on an account without a desktop of its own
   const std::pair<std::string, const char*> places[] = {{"startmenu", ".local/share/applications/"},
                                                         {"desktop", "Desktop/"}};
   for (const auto& [name, folder] : places) {
