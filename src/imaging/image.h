@@ -22,6 +22,9 @@ constexpr bool within_pixel_limit(std::int64_t width, std::int64_t height) {
   return width >= 1 && height >= 1 && width <= max_image_pixels / height;
 }
 
+/// The value of the option byte that asks the GIF and icon codecs to keep transparency as alpha; 0 asks for none.
+inline constexpr std::uint8_t alpha_option = 1;
+
 /// Where a picture came from, and how its cells (frames standing side by side in one strip) are laid out.
 struct tanimationinformation {
   std::string formatname;    ///< "BMP", "PNG", "ICO" and so on, as the reader set it
@@ -37,7 +40,7 @@ struct tanimationinformation {
   bool hasalpha = false;  ///< the source had an alpha channel
   int framewidth = 0;
   int frameheight = 0;
-  std::uint8_t option = 0;  ///< 1 asks the GIF and icon codecs to keep transparency as alpha
+  std::uint8_t option = 0;  ///< `alpha_option` or 0; readers take any other value as the first, the GIF writer fails
 
   void reset() { *this = {}; }
 

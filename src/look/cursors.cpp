@@ -49,7 +49,7 @@ std::string cursor_file_of(std::string_view set) {
 /// Every frame of a picture, side by side, with its transparency as alpha.
 result<tbasicimage> decode_with_alpha(byte_view file) {
   tbasicimage frames = imagenew32(1, 1);
-  frames.info().option = 1;
+  frames.info().option = alpha_option;
   if (const status decoded = imageread(frames, file); !decoded) return decoded.failure();
   return frames;
 }

@@ -97,9 +97,6 @@ std::optional<colorvalue> schemeslotdefault(schemeslot slot);
 /// Whether "(col3" texts and built-in schemes carry this slot.
 bool schemecol3slot(schemeslot slot);
 
-/// What the scheme editor calls a slot.
-std::string_view scheme_slot_label(schemeslot slot);
-
 /// The slot's colour in `scheme`, or else in the default scheme, or else its `schemeslotdefault`; `nocolor` for a
 /// number that is no slot.
 colorvalue schemeslotcolour(std::string_view scheme, schemeslot slot);

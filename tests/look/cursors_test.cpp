@@ -25,7 +25,7 @@ std::string file_text(const std::string& path) {
 
 tbasicimage decoded(const std::string& path) {
   tbasicimage image = imagenew32(1, 1);
-  image.info().option = 1;
+  image.info().option = alpha_option;
   EXPECT_TRUE(imagereadfile(image, path));
   return image;
 }

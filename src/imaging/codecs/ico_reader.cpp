@@ -37,7 +37,7 @@ bool validiconentry(const dib_header& header) {
 
 /// Goes by the picture's own header, as the directory's size and colour count are often wrong.
 std::optional<icon_entry> read_entry(byte_reader fields, byte_reader file) {
-  fields.skip(4);
+  fields.skip(4);  // the width, the height, the colour count and a reserved byte
   icon_entry entry{.hotspot = {fields.u16le(), fields.u16le()}, .byte_count = fields.u32le()};
   file.seek(fields.u32le());
 
@@ -59,7 +59,7 @@ std::optional<icon_entry> read_entry(byte_reader fields, byte_reader file) {
 
 std::optional<icon_directory> read_directory(byte_view bytes) {
   byte_reader file(bytes);
-  file.skip(sizeof(std::uint16_t));
+  file.skip(sizeof(std::uint16_t));  // reserved
   icon_directory directory{.type = file.u16le()};
   const int count = file.u16le();
   if (directory.type > ico_cursor || count > most_entries) return std::nullopt;

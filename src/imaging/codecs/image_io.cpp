@@ -50,8 +50,8 @@ result<tstr8> write_as_bmp(const raster& image, const image_write_options& optio
 }
 
 result<tstr8> write_as_gif(const raster& image, const image_write_options& options) {
-  if (image.info().option > 1) return error::task_failed;
-  return gifwrite(image, {.key = options.key, .use_alpha = image.info().option == 1});
+  if (image.info().option > alpha_option) return error::task_failed;
+  return gifwrite(image, {.key = options.key, .use_alpha = image.info().option == alpha_option});
 }
 
 /// A poorer picture needs less memory, so a failure is tried again at ever lower qualities.

@@ -43,7 +43,7 @@ void write_header(tstr8& file, extent size, const tea_options& options) {
     file.addtext(signature_v2);
     file.addbool(options.transparent);
     file.addbool(options.syscolors);
-    file.addint32(0);
+    file.addint32(0);  // reserved
     file.addint32(options.value1);
     file.addint32(options.value2);
   }
@@ -71,7 +71,7 @@ std::optional<tea_header> teaheader(byte_view bytes, int zoom) {
   if (file.accept(signature_v2)) {
     header.transparent = file.u8() != 0;
     header.syscolors = file.u8() != 0;
-    file.skip(sizeof(std::int32_t));
+    file.skip(sizeof(std::int32_t));  // reserved
     header.value1 = file.i32le();
     header.value2 = file.i32le();
   } else if (file.accept(signature_v1)) {

@@ -79,7 +79,7 @@ std::optional<file_item> read_record(byte_reader& records) {
   const std::size_t length = number_at(records.rest(), 0);
   if (length < record_head_size || length > records.remaining()) return std::nullopt;
   byte_reader record = records.chunk(length);
-  record.skip(sizeof(std::int32_t));
+  record.skip(sizeof(std::int32_t));  // the length, read above
 
   file_item item;
   item.kind = std::min(static_cast<file_item_kind>(record.u8()), file_item_kind::unlisted);

@@ -91,11 +91,6 @@ bool schemecol3slot(schemeslot slot) {
   return definition_of(slot) != nullptr && slot < schemeslot::seed_frame;
 }
 
-std::string_view scheme_slot_label(schemeslot slot) {
-  const slot_definition* definition = definition_of(slot);
-  return definition == nullptr ? std::string_view() : definition->label;
-}
-
 colorvalue schemeslotcolour(std::string_view scheme, schemeslot slot) {
   static const std::string default_scheme = builtinscheme(default_builtin_scheme);
   const std::optional<colorvalue> fallback = schemeslotdefault(slot);

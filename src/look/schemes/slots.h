@@ -9,7 +9,6 @@ namespace orvin {
 
 struct slot_definition {
   schemeslot slot;
-  std::string_view label;
   colorvalue fallback = black_color;
 
   /// Where a look entry keeps the colour; null for the seeds.
@@ -21,35 +20,35 @@ inline constexpr std::size_t scheme_color_count = 20;
 
 /// In ascending order, which is that of the texts.
 inline constexpr std::array<slot_definition, 26> slot_definitions{{
-    {schemeslot::frame, "Frame color", rgbcolor(15, 0, 0), &tvirtualinfo::frame},
-    {schemeslot::frame2, "Frame color 2", rgbcolor(255, 0, 0), &tvirtualinfo::frame2},
+    {schemeslot::frame, rgbcolor(15, 0, 0), &tvirtualinfo::frame},
+    {schemeslot::frame2, rgbcolor(255, 0, 0), &tvirtualinfo::frame2},
 
-    {schemeslot::standard_background, "Background", black_color, &tvirtualinfo::background},
-    {schemeslot::standard_border, "Border", rgbcolor(21, 0, 0), &tvirtualinfo::border},
-    {schemeslot::standard_highlight, "Highlight", black_color, &tvirtualinfo::highlight},
-    {schemeslot::standard_hover, "Hover", black_color, &tvirtualinfo::hover},
-    {schemeslot::standard_text, "Text", black_color, &tvirtualinfo::text},
-    {schemeslot::standard_text_highlight, "Text Highlight", black_color, &tvirtualinfo::text_highlight},
-    {schemeslot::standard_text_disable, "Text Disable", black_color, &tvirtualinfo::text_disable},
-    {schemeslot::standard_disable, "Disable", black_color, &tvirtualinfo::disable},
-    {schemeslot::standard_disable_border, "Disable Border", black_color, &tvirtualinfo::disable_border},
+    {schemeslot::standard_background, black_color, &tvirtualinfo::background},
+    {schemeslot::standard_border, rgbcolor(21, 0, 0), &tvirtualinfo::border},
+    {schemeslot::standard_highlight, black_color, &tvirtualinfo::highlight},
+    {schemeslot::standard_hover, black_color, &tvirtualinfo::hover},
+    {schemeslot::standard_text, black_color, &tvirtualinfo::text},
+    {schemeslot::standard_text_highlight, black_color, &tvirtualinfo::text_highlight},
+    {schemeslot::standard_text_disable, black_color, &tvirtualinfo::text_disable},
+    {schemeslot::standard_disable, black_color, &tvirtualinfo::disable},
+    {schemeslot::standard_disable_border, black_color, &tvirtualinfo::disable_border},
 
-    {schemeslot::title_background, "Background", black_color, &tvirtualinfo::background},
-    {schemeslot::title_border, "Border", black_color, &tvirtualinfo::border},
-    {schemeslot::title_highlight, "Highlight", black_color, &tvirtualinfo::highlight},
-    {schemeslot::title_hover, "Hover", black_color, &tvirtualinfo::hover},
-    {schemeslot::title_text, "Text", black_color, &tvirtualinfo::text},
-    {schemeslot::title_text_highlight, "Text Highlight", black_color, &tvirtualinfo::text_highlight},
-    {schemeslot::title_text_disable, "Text Disable", black_color, &tvirtualinfo::text_disable},
-    {schemeslot::title_disable, "Disable", black_color, &tvirtualinfo::disable},
-    {schemeslot::title_disable_border, "Disable Border", black_color, &tvirtualinfo::disable_border},
+    {schemeslot::title_background, black_color, &tvirtualinfo::background},
+    {schemeslot::title_border, black_color, &tvirtualinfo::border},
+    {schemeslot::title_highlight, black_color, &tvirtualinfo::highlight},
+    {schemeslot::title_hover, black_color, &tvirtualinfo::hover},
+    {schemeslot::title_text, black_color, &tvirtualinfo::text},
+    {schemeslot::title_text_highlight, black_color, &tvirtualinfo::text_highlight},
+    {schemeslot::title_text_disable, black_color, &tvirtualinfo::text_disable},
+    {schemeslot::title_disable, black_color, &tvirtualinfo::disable},
+    {schemeslot::title_disable_border, black_color, &tvirtualinfo::disable_border},
 
-    {schemeslot::seed_frame, "Frame", white_color},
-    {schemeslot::seed_title, "Title", white_color},
-    {schemeslot::seed_standard, "Standard", white_color},
-    {schemeslot::seed_all_in_one, "All in one", white_color},
-    {schemeslot::seed_dark_light, "Dark + Light", white_color},
-    {schemeslot::seed_light_dark, "Light + Dark", white_color},
+    {schemeslot::seed_frame, white_color},
+    {schemeslot::seed_title, white_color},
+    {schemeslot::seed_standard, white_color},
+    {schemeslot::seed_all_in_one, white_color},
+    {schemeslot::seed_dark_light, white_color},
+    {schemeslot::seed_light_dark, white_color},
 }};
 
 /// What every "col2" text begins with.

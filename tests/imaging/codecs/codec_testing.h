@@ -56,7 +56,7 @@ inline tbasicimage distinct_colors(int count) {
 /// What `imageread` makes of a file that it is expected to take.
 inline tbasicimage decoded(byte_view file, transparency_as mode = transparency_as::white) {
   tbasicimage image = imagenew32(1, 1);
-  image.info().option = mode == transparency_as::alpha ? 1 : 0;
+  image.info().option = mode == transparency_as::alpha ? alpha_option : 0;
   EXPECT_EQ(imageread(image, file), status{});
   return image;
 }

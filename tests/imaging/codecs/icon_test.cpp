@@ -188,7 +188,7 @@ TEST(ani_reader, shows_the_steps_that_are_really_listed) {
 
   const tstr8 endless = str8fromtext("junk\xF8\xFF\xFF\xFF");
   EXPECT_EQ(cell_colors(animated_cursor(3, 1, {endless, chunk("seq ", {1})})), (pixel_list{red, green, blue}));
-  EXPECT_EQ(decoded(animated_cursor(3, 1), transparency_as::alpha).info().option, 1);
+  EXPECT_EQ(decoded(animated_cursor(3, 1), transparency_as::alpha).info().option, alpha_option);
 }
 
 TEST(ani_reader, takes_its_delay_from_the_rates) {

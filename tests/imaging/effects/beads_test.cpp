@@ -41,7 +41,7 @@ TEST(beads, cut_out_the_key_colour_unless_the_source_asks_to_keep_its_own_alpha)
   ASSERT_TRUE(beadenlarge(source, target, options));
   EXPECT_EQ(imagepixel32(target, {1, 1}), (pixel32{100, 100, 100, 0}));
 
-  source.info().option = 1;
+  source.info().option = alpha_option;
   ASSERT_TRUE(beadenlarge(source, target, options));
   EXPECT_EQ(imagepixel32(target, {1, 1}), (pixel32{104, 104, 104, 90}));
   EXPECT_EQ(imagepixel32(target, {0, 0}).alpha, 0);
