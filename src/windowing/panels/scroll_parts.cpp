@@ -177,7 +177,7 @@ void tbasicscroll::makedialog(const dialog_options& dialog) {
   system().focus(this);
 
   if (dialog.okseconds) {
-    bottombar().addtimedlink({.caption = "OK", .icon = icon_id::ticked, .value = 1, .command = "dlg:"},
+    bottombar().addtimedlink({.caption = "OK", .icon = icon_id::ticked, .value = dialog_accepted, .command = "dlg:"},
                              *dialog.okseconds);
   }
   if (dialog.cancelseconds) {

@@ -87,7 +87,8 @@ void tbasicsplash::startabout() {
   setborder(about_border);
   head().setcaption("About");
   bottombar().addtimedlink(
-      {.caption = "OK", .icon = icon_id::ticked, .value = 1, .command = "dlg:", .hint = "Close window"}, about_seconds);
+      {.caption = "OK", .icon = icon_id::ticked, .value = dialog_accepted, .command = "dlg:", .hint = "Close window"},
+      about_seconds);
 
   const int width = picturewidth() * zoomunit();
   take_place(corner_style::large, head().prefheight(width) + bottombar().prefheight(width));
