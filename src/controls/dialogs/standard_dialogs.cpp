@@ -25,8 +25,7 @@ constexpr int text_dialog_seconds = 300;
 
 void add_closing_button(tbasicscroll& dialog, const std::string& caption, int result, int seconds) {
   const icon_id icon = result == dialog_accepted ? icon_id::ticked : icon_id::close;
-  dialog.bottombar().addtimedlink(
-      {.caption = caption, .icon = icon, .value = result, .command = "dlg:", .hint = caption}, seconds);
+  dialog.bottombar().addtimedlink(dialog_link(caption, icon, result, caption), seconds);
 }
 
 void add_message(tbasicscroll& dialog, std::string_view name, std::string_view message) {

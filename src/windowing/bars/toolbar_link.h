@@ -37,4 +37,18 @@ struct ttoolbarlink {
   bool flash = false;      ///< the icon blinks
 };
 
+/// The command of a link that ends the top dialog, with the link's value as its result. What follows it becomes
+/// the dialog's command.
+inline constexpr std::string_view dialog_command = "dlg:";
+
+/// A link that ends the top dialog with `result`.
+[[nodiscard]] inline ttoolbarlink dialog_link(std::string_view caption, icon_id icon, int result,
+                                              std::string_view hint = {}) {
+  return {.caption = std::string(caption),
+          .icon = icon,
+          .value = result,
+          .command = std::string(dialog_command),
+          .hint = std::string(hint)};
+}
+
 }  // namespace orvin
