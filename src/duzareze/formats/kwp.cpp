@@ -148,10 +148,10 @@ void write_styles_and_pictures(tstr8& bytes, const text_document& document, cons
 
 tstr8 info_text(const tduzareze& core) {
   tvars8 info;
-  info.setbool("landscape", core.page.landscape);
-  info.setbool("systemscheme", false);
-  info.setint("wrapstyle", static_cast<int>(core.page.wrapstyle));
-  info.setint("bgcolor", core.colors.pagecolor);
+  info.setbool(info_landscape, core.page.landscape);
+  info.setbool(info_system_scheme, false);
+  info.setint(info_wrap_style, static_cast<int>(core.page.wrapstyle));
+  info.setint(info_page_color, core.colors.pagecolor);
   return info.exporttext();
 }
 
@@ -165,9 +165,9 @@ result<stored_document> read_kwp(byte_view bytes, format_level level) {
 
   stored_document stored{
       .content = read_positions(byte_reader(*data), level),
-      .pagecolor = info->getintdef("bgcolor", white_color),
-      .landscape = info->getbool("landscape"),
-      .wrapstyle = wrap_mode_from_number(info->getintdef("wrapstyle", static_cast<int>(wrap_mode::view)))};
+      .pagecolor = info->getintdef(info_page_color, white_color),
+      .landscape = info->getbool(info_landscape),
+      .wrapstyle = wrap_mode_from_number(info->getintdef(info_wrap_style, static_cast<int>(wrap_mode::view)))};
   if (!read_items(source, level, stored)) return error::unknown_format;
   return stored;
 }
