@@ -39,6 +39,8 @@ inline constexpr std::string_view info_system_scheme = "systemscheme";
 inline constexpr std::string_view info_wrap_style = "wrapstyle";
 inline constexpr std::string_view info_page_color = "bgcolor";
 
+/// Begins a document with the chunks `signature` and "info", which holds the settings' text.
+void write_document_head(tstr8& target, std::string_view signature, byte_view info);
 /// The settings of a document that begins with the chunks `signature` and "info".
 [[nodiscard]] std::optional<tvars8> read_document_head(byte_reader& source, std::string_view signature);
 

@@ -16,6 +16,11 @@ constexpr int highlight_bit = 16;
 constexpr int second_color_bit = 32;
 constexpr int known_bits = 63;
 
+constexpr std::string_view signature = "KWD1";
+constexpr std::string_view font_tag = "font";
+constexpr std::string_view text_tag = "text";
+constexpr std::string_view flags_tag = "styl";
+
 // Keys of the "info" chunk that only this format writes.
 constexpr std::string_view font_name_key = "fontname";
 constexpr std::string_view font_size_key = "fontsize";
@@ -85,10 +90,10 @@ tstr8 info_text(const tduzareze& core, const character_style& font, const kwd_co
 
 result<stored_document> read_kwd(byte_view bytes) {
   byte_reader source(bytes);
-  const std::optional<tvars8> info = read_document_head(source, "KWD1");
-  if (!info || !expect_chunk(source, "font")) return error::unknown_format;
-  const std::optional<byte_view> text = expect_chunk(source, "text");
-  const std::optional<byte_view> flag_bytes = expect_chunk(source, "styl");
+  const std::optional<tvars8> info = read_document_head(source, signature);
+  if (!info || !expect_chunk(source, font_tag)) return error::unknown_format;
+  const std::optional<byte_view> text = expect_chunk(source, text_tag);
+  const std::optional<byte_view> flag_bytes = expect_chunk(source, flags_tag);
   if (!text || !flag_bytes) return error::unknown_format;
 
   kwd_colors colors;
@@ -118,11 +123,10 @@ tstr8 write_kwd(const tduzareze& core, const styled_text& items) {
   for (const character_style* style : styles) flags.addbyte(flags_from_style(*style, colors));
 
   tstr8 bytes;
-  chunkwrite(bytes, "KWD1");
-  chunkwrite(bytes, "info", info_text(core, font, colors));
-  chunkwrite(bytes, "font");
-  chunkwritetext(bytes, "text", duzarezestripcontrols(items.characters()));
-  chunkwrite(bytes, "styl", flags);
+  write_document_head(bytes, signature, info_text(core, font, colors));
+  chunkwrite(bytes, font_tag);
+  chunkwritetext(bytes, text_tag, duzarezestripcontrols(items.characters()));
+  chunkwrite(bytes, flags_tag, flags);
   return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include "duzareze/formats/kwp.h"
 
 #include <bitset>
+#include <string_view>
 #include <utility>
 
 #include "core/number_text.h"
@@ -14,6 +15,13 @@ constexpr char font_item = 'f';
 constexpr char style_item = 't';
 constexpr char picture_item = 'i';
 constexpr std::size_t bytes_per_position = 3;
+
+constexpr std::string_view signature = "KWP1";
+constexpr std::string_view data_tag = "data";
+constexpr std::string_view list_start_tag = "list";
+constexpr std::string_view list_end_tag = "lise";
+constexpr std::string_view item_start_tag = "begi";
+constexpr std::string_view item_end_tag = "end!";
 
 using index_set = std::bitset<document_table_size>;
 
@@ -47,7 +55,7 @@ void read_color(kwp_item& item, byte_reader data) {
 }
 
 constexpr item_field item_fields[] = {
-    {"begi", format_level::plain, begin_item},
+    {item_start_tag, format_level::plain, begin_item},
     {"_tid", format_level::plain,
      [](kwp_item& item, byte_reader data) { item.text.fontslot = duzarezeindexclamp(data.i32le()); }},
     {"_fsy", format_level::styles, read_flags},
@@ -75,8 +83,8 @@ bool read_items(byte_reader& source, format_level level, stored_document& stored
   while (source.remaining() >= chunk_header_size) {
     const std::optional<document_chunk> chunk = chunkread(source);
     if (!chunk) return false;
-    if (chunk->is("lise")) break;
-    if (chunk->is("end!")) store_item(std::exchange(item, {}), stored);
+    if (chunk->is(list_end_tag)) break;
+    if (chunk->is(item_end_tag)) store_item(std::exchange(item, {}), stored);
     for (const item_field& field : item_fields) {
       if (level >= field.needs && chunk->is(field.tag)) field.read(item, byte_reader(chunk->data));
     }
@@ -95,13 +103,13 @@ styled_text read_positions(byte_reader data, format_level level) {
 }
 
 void write_item_start(tstr8& bytes, char kind, int number) {
-  chunkwritetext(bytes, "begi", kind + std::to_string(number));
+  chunkwritetext(bytes, item_start_tag, kind + std::to_string(number));
 }
 
 void write_blob_item(tstr8& bytes, char kind, int number, std::string_view tag, byte_view data) {
   write_item_start(bytes, kind, number);
   chunkwrite(bytes, tag, data);
-  chunkwrite(bytes, "end!");
+  chunkwrite(bytes, item_end_tag);
 }
 
 void write_style_item(tstr8& bytes, int number, const tstyleslot& slot) {
@@ -116,7 +124,7 @@ void write_style_item(tstr8& bytes, int number, const tstyleslot& slot) {
   chunkwrite(bytes, "_fsy", flags);
   chunkwriteint(bytes, "_fs2", static_cast<int>(style.align));
   chunkwritetext(bytes, "_fnm", style.name);
-  chunkwrite(bytes, "end!");
+  chunkwrite(bytes, item_end_tag);
 }
 
 void write_fonts(tstr8& bytes, text_document& document, const styled_text& items) {
@@ -159,9 +167,9 @@ tstr8 info_text(const tduzareze& core) {
 
 result<stored_document> read_kwp(byte_view bytes, format_level level) {
   byte_reader source(bytes);
-  const std::optional<tvars8> info = read_document_head(source, "KWP1");
-  const std::optional<byte_view> data = expect_chunk(source, "data");
-  if (!info || !data || !expect_chunk(source, "list")) return error::unknown_format;
+  const std::optional<tvars8> info = read_document_head(source, signature);
+  const std::optional<byte_view> data = expect_chunk(source, data_tag);
+  if (!info || !data || !expect_chunk(source, list_start_tag)) return error::unknown_format;
 
   stored_document stored{
       .content = read_positions(byte_reader(*data), level),
@@ -180,13 +188,12 @@ tstr8 write_kwp(tduzareze& core, const styled_text& items, kwp_fonts fonts) {
   }
 
   tstr8 bytes;
-  chunkwrite(bytes, "KWP1");
-  chunkwrite(bytes, "info", info_text(core));
-  chunkwrite(bytes, "data", data);
-  chunkwrite(bytes, "list");
+  write_document_head(bytes, signature, info_text(core));
+  chunkwrite(bytes, data_tag, data);
+  chunkwrite(bytes, list_start_tag);
   if (fonts == kwp_fonts::embedded) write_fonts(bytes, core.document, items);
   write_styles_and_pictures(bytes, core.document, items);
-  chunkwrite(bytes, "lise");
+  chunkwrite(bytes, list_end_tag);
   return bytes;
 }
 
