@@ -23,6 +23,18 @@ constexpr std::string_view list_end_tag = "lise";
 constexpr std::string_view item_start_tag = "begi";
 constexpr std::string_view item_end_tag = "end!";
 
+// The fields of an item.
+constexpr std::string_view font_slot_tag = "_tid";
+constexpr std::string_view flags_tag = "_fsy";
+constexpr std::string_view align_tag = "_fs2";
+constexpr std::string_view font_name_tag = "_fnm";
+constexpr std::string_view font_size_tag = "_fsz";
+constexpr std::string_view color_tag = "_fcl";
+constexpr std::string_view background_tag = "_bkc";
+constexpr std::string_view border_color_tag = "_brc";
+constexpr std::string_view font_data_tag = "_fds";
+constexpr std::string_view picture_data_tag = "_imd";
+
 using index_set = std::bitset<document_table_size>;
 
 /// What the chunks since the last "begi" have said.
@@ -56,20 +68,20 @@ void read_color(kwp_item& item, byte_reader data) {
 
 constexpr item_field item_fields[] = {
     {item_start_tag, format_level::plain, begin_item},
-    {"_tid", format_level::plain,
+    {font_slot_tag, format_level::plain,
      [](kwp_item& item, byte_reader data) { item.text.fontslot = duzarezeindexclamp(data.i32le()); }},
-    {"_fsy", format_level::styles, read_flags},
-    {"_fs2", format_level::styles,
+    {flags_tag, format_level::styles, read_flags},
+    {align_tag, format_level::styles,
      [](kwp_item& item, byte_reader data) { item.text.style.align = align_from_number(data.u8()); }},
-    {"_fnm", format_level::styles,
+    {font_name_tag, format_level::styles,
      [](kwp_item& item, byte_reader data) { item.text.style.name = cleanfontname(text_of(data.rest())); }},
-    {"_fsz", format_level::full,
+    {font_size_tag, format_level::full,
      [](kwp_item& item, byte_reader data) { item.text.style.size = clamp_font_size(data.i32le()); }},
-    {"_fcl", format_level::full, read_color<&character_style::color>},
-    {"_bkc", format_level::full, read_color<&character_style::bkcolor>},
-    {"_brc", format_level::full, read_color<&character_style::bordercolor>},
-    {"_fds", format_level::full, [](kwp_item& item, byte_reader data) { item.font = data.rest(); }},
-    {"_imd", format_level::full, [](kwp_item& item, byte_reader data) { item.picture = data.rest(); }},
+    {color_tag, format_level::full, read_color<&character_style::color>},
+    {background_tag, format_level::full, read_color<&character_style::bkcolor>},
+    {border_color_tag, format_level::full, read_color<&character_style::bordercolor>},
+    {font_data_tag, format_level::full, [](kwp_item& item, byte_reader data) { item.font = data.rest(); }},
+    {picture_data_tag, format_level::full, [](kwp_item& item, byte_reader data) { item.picture = data.rest(); }},
 };
 
 void store_item(kwp_item item, stored_document& stored) {
@@ -116,14 +128,14 @@ void write_style_item(tstr8& bytes, int number, const tstyleslot& slot) {
   const character_style& style = slot.style;
   const std::uint8_t flags[] = {style.flags.bold, style.flags.italic, style.flags.underline, style.flags.strikeout};
   write_item_start(bytes, style_item, number);
-  chunkwriteint(bytes, "_tid", slot.fontslot);
-  chunkwriteint(bytes, "_brc", style.bordercolor);
-  chunkwriteint(bytes, "_bkc", style.bkcolor);
-  chunkwriteint(bytes, "_fcl", style.color);
-  chunkwriteint(bytes, "_fsz", style.size);
-  chunkwrite(bytes, "_fsy", flags);
-  chunkwriteint(bytes, "_fs2", static_cast<int>(style.align));
-  chunkwritetext(bytes, "_fnm", style.name);
+  chunkwriteint(bytes, font_slot_tag, slot.fontslot);
+  chunkwriteint(bytes, border_color_tag, style.bordercolor);
+  chunkwriteint(bytes, background_tag, style.bkcolor);
+  chunkwriteint(bytes, color_tag, style.color);
+  chunkwriteint(bytes, font_size_tag, style.size);
+  chunkwrite(bytes, flags_tag, flags);
+  chunkwriteint(bytes, align_tag, static_cast<int>(style.align));
+  chunkwritetext(bytes, font_name_tag, style.name);
   chunkwrite(bytes, item_end_tag);
 }
 
@@ -134,7 +146,7 @@ void write_fonts(tstr8& bytes, text_document& document, const styled_text& items
   }
   for (int slot = 0; slot < document_table_size; ++slot) {
     if (!used[slot]) continue;
-    write_blob_item(bytes, font_item, slot, "_fds", document.fonts.duzarezefontslot(slot, document.rules).blob);
+    write_blob_item(bytes, font_item, slot, font_data_tag, document.fonts.duzarezefontslot(slot, document.rules).blob);
   }
 }
 
@@ -149,7 +161,7 @@ void write_styles_and_pictures(tstr8& bytes, const text_document& document, cons
       write_style_item(bytes, index, document.styles[index]);
     } else if (kind == item_class::picture && !pictures[index]) {
       pictures.set(index);
-      write_blob_item(bytes, picture_item, index, "_imd", document.pictures.data(index));
+      write_blob_item(bytes, picture_item, index, picture_data_tag, document.pictures.data(index));
     }
   }
 }
