@@ -18,7 +18,7 @@ inline constexpr std::string_view toolbar_row_break = "+";
 struct ttoolbarlink {
   std::string caption = {};
   icon_id icon = icon_id::none;
-  int value = 0;
+  int value = 0;  ///< reported with the command; a `dialog_command` link ends its dialog with it
   std::string command = {};
   std::string hint = {};
 
