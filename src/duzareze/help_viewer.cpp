@@ -1,6 +1,8 @@
 #include "duzareze/help_viewer.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "assets/help_document.h"
 #include "core/encoding/compression.h"
@@ -32,6 +34,11 @@ constexpr std::string_view heading_styles[] = {"$brisa.header1", "$brisa.header2
 constexpr int topic_value_base = 100;
 constexpr std::string_view topic_command = "help.topic";
 
+// The bar's links that the viewer answers itself, and the command that its black and white link stands for.
+constexpr std::string_view topics_link = "topics";
+constexpr std::string_view black_and_white_link = "bw";
+constexpr std::string_view black_and_white_command = "toggle.helpbw";
+
 tstr8 unpacked(byte_view document) {
   if (sniffformat(document) != file_format::zip) return tstr8(document);
   return decompressbuffer(document).value_or({});
@@ -50,11 +57,14 @@ tbasickwp& add_viewer(tbasiccontrol& panel, byte_view document) {
 }
 
 void add_links(tbasictoolbar& bar) {
-  bar.addlink({.caption = "Help Topics", .icon = icon_id::book, .command = "topics", .hint = "Show Help Topics list"});
+  bar.addlink({.caption = "Help Topics",
+               .icon = icon_id::book,
+               .command = std::string(topics_link),
+               .hint = "Show Help Topics list"});
   bar.addlink({.caption = "Menu", .icon = icon_id::menu, .command = "menu", .hint = "Show menu"});
   bar.addcenteredlink({.caption = "B/W",
                        .icon = icon_id::black_and_white,
-                       .command = "bw",
+                       .command = std::string(black_and_white_link),
                        .hint = "Switch between program colors and high-contrast black and white"});
   bar.addlink({.icon = icon_id::less, .command = "smaller", .hint = "Decrease text size"});
   bar.addlink({.icon = icon_id::more, .command = "larger", .hint = "Increase text size", .iconafter = true});
@@ -132,7 +142,7 @@ constexpr help_command help_commands[] = {
     {"closehelp", [](tbasickwp&) { showhelppanel(false); }},
     {"smaller", [](tbasickwp& viewer) { change_text_size(viewer, "-"); }},
     {"larger", [](tbasickwp& viewer) { change_text_size(viewer, "+"); }},
-    {"toggle.helpbw", [](tbasickwp&) { toggle_setting("help.bw"); }},
+    {black_and_white_command, [](tbasickwp&) { toggle_setting("help.bw"); }},
     {"helpmax.toggle", [](tbasickwp&) { toggle_setting("help.max"); }},
 };
 
@@ -145,7 +155,7 @@ tmainhelp::tmainhelp(control_owner owner, byte_view packed_document)
   setborder(0);
   sethasmenu(true);
   add_links(toolbar());
-  toolbar().setvisible("topics", !topics_.empty());
+  toolbar().setvisible(topics_link, !topics_.empty());
   toolbar().options().onlinkclick = [this](tbasictoolbar& bar) { toolbarclick(lowertext(bar.report().reportcommand)); };
   follow_settings();
   viewer_.setfocus();
@@ -161,8 +171,8 @@ void tmainhelp::timer() {
 void tmainhelp::follow_settings() {
   const bool black_and_white = applied().help_bw;
   viewer_.setoverride(!black_and_white);
-  toolbar().setflash("bw", black_and_white);
-  toolbar().sethighlight("bw", black_and_white);
+  toolbar().setflash(black_and_white_link, black_and_white);
+  toolbar().sethighlight(black_and_white_link, black_and_white);
 }
 
 void tmainhelp::fillmenu(menu_request& menu) {
@@ -171,13 +181,13 @@ void tmainhelp::fillmenu(menu_request& menu) {
   viewer_.fillmenu(menu);
   menu.key = "mainhelp.1";
 
-  const auto add = [&](icon_id icon, const char* caption, const char* command, const char* help) {
-    menulistadd(menu.list, {.icon = icon, .caption = caption, .help = help, .command = command});
+  const auto add = [&](icon_id icon, const char* caption, std::string_view command, const char* help) {
+    menulistadd(menu.list, {.icon = icon, .caption = caption, .help = help, .command = std::string(command)});
   };
   menulistaddtitle(menu.list, "Settings", "Settings");
   add(icon_id::more, "Increase Text Size", "larger", "Increase text size");
   add(icon_id::less, "Decrease Text Size", "smaller", "Decrease text size");
-  add(menutickicon(applied().help_bw), "High-Contrast Black and White", "toggle.helpbw",
+  add(menutickicon(applied().help_bw), "High-Contrast Black and White", black_and_white_command,
       "Ticked: Show help in high-contrast black and white");
   add(menutickicon(applied().help_max), "Full Height Help", "helpmax.toggle", "Toggle full height help display");
   add(icon_id::hide, "Hide Help", "closehelp", "Hide Built-in Help");
@@ -200,10 +210,10 @@ void tmainhelp::toolbarclick(std::string_view command) {
   const call_scope scope(*this);
   if (command == "menu") {
     popupmenu("menu");
-  } else if (command == "topics") {
+  } else if (command == topics_link) {
     show_topics();
   } else {
-    run(command == "bw" ? "toggle.helpbw" : command);
+    run(command == black_and_white_link ? black_and_white_command : command);
   }
   // The keys go on scrolling the text, unless the help has gone.
   if (showing()) viewer_.setfocus();

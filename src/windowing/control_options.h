@@ -73,11 +73,17 @@ struct window_traits {
   bool resizable = false;
   bool raiseonpress = true;  ///< for floating and splash windows
   bool softclose = false;    ///< its modal run ends when another window becomes active, whatever the settings say
-  bool okkey = false;        ///< Enter closes it with the result 1
-  bool cancelkey = false;    ///< Esc closes it with the result 0
+  bool okkey = false;        ///< Enter closes it with `dialog_accepted`
+  bool cancelkey = false;    ///< Esc closes it with `dialog_cancelled`
 };
 
-/// The command that a control reported last. A window's `reportvalue` is its result: above 0 means OK.
+/// The results with which the window system ends a dialog. A modal run takes any value above
+/// `dialog_cancelled` for OK.
+inline constexpr int dialog_cancelled = 0;
+inline constexpr int dialog_accepted = 1;
+
+/// The command that a control reported last. A window's `reportvalue` is its result: above
+/// `dialog_cancelled` means OK.
 struct command_report {
   int reportvalue = 0;
   std::string reportcommand;

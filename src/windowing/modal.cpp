@@ -46,7 +46,7 @@ bool popupmodal(tbasiccontrol& window, const popup_placement& placement) {
 void menupopupdone(tbasiccontrol& menu) {
   tbasiccontrol* window = menu.window();
   if (window == nullptr) return;
-  window->report().reportvalue = 1;
+  window->report().reportvalue = dialog_accepted;
   window->setvisible(false);
 }
 

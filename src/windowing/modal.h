@@ -9,8 +9,8 @@
 //
 // A run ends when the window is hidden or freed, when the program is asked to close, or, with soft close, when the
 // window stops being the active one. The window is then hidden, and the focus and the active window are again what they
-// were before it was made. The result is whether its `reportvalue` is above 0; it is false at once while the host
-// window is not showing. Whoever made the window frees it: see `scoped_control`.
+// were before it was made. The result is whether its `reportvalue` is above `dialog_cancelled`; it is false at once
+// while the host window is not showing. Whoever made the window frees it: see `scoped_control`.
 namespace orvin {
 
 class tbasiccontrol;

@@ -23,13 +23,9 @@ constexpr extent least_message_size = {50, 50};
 constexpr int query_seconds = 120;
 constexpr int text_dialog_seconds = 300;
 
-constexpr int accepted = 1;
-constexpr int cancelled = 0;
-
 void add_closing_button(tbasicscroll& dialog, const std::string& caption, int result, int seconds) {
-  const icon_id icon = result == accepted ? icon_id::ticked : icon_id::close;
-  dialog.bottombar().addtimedlink(
-      {.caption = caption, .icon = icon, .value = result, .command = "dlg:", .hint = caption}, seconds);
+  const icon_id icon = result == dialog_accepted ? icon_id::ticked : icon_id::close;
+  dialog.bottombar().addtimedlink(dialog_link(caption, icon, result, caption), seconds);
 }
 
 void add_message(tbasicscroll& dialog, std::string_view name, std::string_view message) {
@@ -64,8 +60,9 @@ tbasicscroll& new_standard_dialog(tbasicsystem& system, extent size, icon_id ico
 }
 
 void add_answer_buttons(tbasicscroll& dialog, const answer_buttons& buttons, answer_timeouts timeouts) {
-  add_closing_button(dialog, textordefault(buttons.ok_caption, "OK"), accepted, timeouts.ok_seconds);
-  add_closing_button(dialog, textordefault(buttons.cancel_caption, "Cancel"), cancelled, timeouts.cancel_seconds);
+  add_closing_button(dialog, textordefault(buttons.ok_caption, "OK"), dialog_accepted, timeouts.ok_seconds);
+  add_closing_button(dialog, textordefault(buttons.cancel_caption, "Cancel"), dialog_cancelled,
+                     timeouts.cancel_seconds);
 }
 
 std::optional<std::string> query(tbasicsystem& system, std::string_view text, const query_options& options) {
@@ -128,7 +125,7 @@ bool messagebox(tbasicsystem& system, std::string_view message, const message_op
   const scoped_control dialog(new_standard_dialog(system, zoomsizeatleast(options.size, least_message_size),
                                                   icon_id::dialog_error, textordefault(options.caption, "Error")));
   add_message(*dialog, "Error message", message);
-  add_closing_button(*dialog, textordefault(options.close_caption, "Close"), accepted, options.seconds);
+  add_closing_button(*dialog, textordefault(options.close_caption, "Close"), dialog_accepted, options.seconds);
   return showmodal(*dialog);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/icon_id.h"
+#include "windowing/control_options.h"
 
 namespace orvin {
 
@@ -18,10 +19,6 @@ enum class nav_mode {
   save = 7,
   files_only = 8,
 };
-
-/// Report values that end a dialog. A modal run takes any value above 0 for OK.
-inline constexpr int dialog_cancelled = 0;
-inline constexpr int dialog_accepted = 1;
 
 struct nav_link {
   std::string_view caption;

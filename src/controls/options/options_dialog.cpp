@@ -96,9 +96,7 @@ frame_controls options_dialog::add_middle_pages() const {
 
 void options_dialog::add_buttons() const {
   tbasictoolbar& buttons = window_->bottombar();
-  buttons.addtimedlink(
-      {.caption = "OK", .icon = icon_id::ticked, .value = 1, .command = "dlg:", .hint = "Close window"},
-      closing_seconds);
+  buttons.addtimedlink(dialog_link("OK", icon_id::ticked, dialog_accepted, "Close window"), closing_seconds);
   buttons.addlink({.caption = "Restore Defaults...",
                    .icon = icon_id::refresh,
                    .command = "defaults",

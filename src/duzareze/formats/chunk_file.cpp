@@ -10,6 +10,8 @@ namespace {
 /// Far more than the few known entries need. Reading settings takes time that grows faster than their number.
 constexpr std::size_t longest_info_text = 8192;
 
+constexpr std::string_view info_tag = "info";
+
 }  // namespace
 
 bool document_chunk::is(std::string_view name) const {
@@ -49,9 +51,14 @@ std::optional<byte_view> expect_chunk(byte_reader& source, std::string_view tag)
   return chunk->data;
 }
 
+void write_document_head(tstr8& target, std::string_view signature, byte_view info) {
+  chunkwrite(target, signature);
+  chunkwrite(target, info_tag, info);
+}
+
 std::optional<tvars8> read_document_head(byte_reader& source, std::string_view signature) {
   if (!expect_chunk(source, signature)) return std::nullopt;
-  const std::optional<byte_view> text = expect_chunk(source, "info");
+  const std::optional<byte_view> text = expect_chunk(source, info_tag);
   if (!text) return std::nullopt;
   tvars8 info;
   info.importtext(text_of(*text).substr(0, longest_info_text));

@@ -33,6 +33,14 @@ void chunkwriteint(tstr8& target, std::string_view tag, std::int32_t value);
 /// The data of the next chunk, if it is whole and has this tag.
 [[nodiscard]] std::optional<byte_view> expect_chunk(byte_reader& source, std::string_view tag);
 
+/// Keys of the "info" chunk that both formats write.
+inline constexpr std::string_view info_landscape = "landscape";
+inline constexpr std::string_view info_system_scheme = "systemscheme";
+inline constexpr std::string_view info_wrap_style = "wrapstyle";
+inline constexpr std::string_view info_page_color = "bgcolor";
+
+/// Begins a document with the chunks `signature` and "info", which holds the settings' text.
+void write_document_head(tstr8& target, std::string_view signature, byte_view info);
 /// The settings of a document that begins with the chunks `signature` and "info".
 [[nodiscard]] std::optional<tvars8> read_document_head(byte_reader& source, std::string_view signature);
 

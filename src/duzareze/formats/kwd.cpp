@@ -1,5 +1,7 @@
 #include "duzareze/formats/kwd.h"
 
+#include <string_view>
+
 #include "core/text.h"
 #include "duzareze/formats/chunk_file.h"
 
@@ -13,6 +15,18 @@ constexpr int strikeout_bit = 8;
 constexpr int highlight_bit = 16;
 constexpr int second_color_bit = 32;
 constexpr int known_bits = 63;
+
+constexpr std::string_view signature = "KWD1";
+constexpr std::string_view font_tag = "font";
+constexpr std::string_view text_tag = "text";
+constexpr std::string_view flags_tag = "styl";
+
+// Keys of the "info" chunk that only this format writes.
+constexpr std::string_view font_name_key = "fontname";
+constexpr std::string_view font_size_key = "fontsize";
+constexpr std::string_view font_color_key = "fontcolor";
+constexpr std::string_view second_color_key = "fontcolor2";
+constexpr std::string_view font_style_key = "fontstyle";
 
 character_style style_from_flags(int flags, character_style style, const kwd_colors& colors) {
   style.flags = {.bold = (flags & bold_bit) != 0,
@@ -60,15 +74,15 @@ colorvalue second_color(const style_list& styles, const kwd_colors& colors) {
 tstr8 info_text(const tduzareze& core, const character_style& font, const kwd_colors& colors) {
   const wrap_mode wrapstyle = core.page.pagewidth != core.view.viewwidth ? wrap_mode::paper : wrap_mode::view;
   tvars8 info;
-  info.setbool("landscape", false);
-  info.setbool("systemscheme", false);
-  info.setint("wrapstyle", static_cast<int>(wrapstyle));
-  info.settext("fontname", font.name);
-  info.setint("fontsize", font.size);
-  info.setint("fontcolor", colors.font);
-  info.setint("fontcolor2", colors.second);
-  info.setint("fontstyle", 0);
-  info.setint("bgcolor", colors.page);
+  info.setbool(info_landscape, false);
+  info.setbool(info_system_scheme, false);
+  info.setint(info_wrap_style, static_cast<int>(wrapstyle));
+  info.settext(font_name_key, font.name);
+  info.setint(font_size_key, font.size);
+  info.setint(font_color_key, colors.font);
+  info.setint(second_color_key, colors.second);
+  info.setint(font_style_key, 0);
+  info.setint(info_page_color, colors.page);
   return info.exporttext();
 }
 
@@ -76,18 +90,18 @@ tstr8 info_text(const tduzareze& core, const character_style& font, const kwd_co
 
 result<stored_document> read_kwd(byte_view bytes) {
   byte_reader source(bytes);
-  const std::optional<tvars8> info = read_document_head(source, "KWD1");
-  if (!info || !expect_chunk(source, "font")) return error::unknown_format;
-  const std::optional<byte_view> text = expect_chunk(source, "text");
-  const std::optional<byte_view> flag_bytes = expect_chunk(source, "styl");
+  const std::optional<tvars8> info = read_document_head(source, signature);
+  if (!info || !expect_chunk(source, font_tag)) return error::unknown_format;
+  const std::optional<byte_view> text = expect_chunk(source, text_tag);
+  const std::optional<byte_view> flag_bytes = expect_chunk(source, flags_tag);
   if (!text || !flag_bytes) return error::unknown_format;
 
   kwd_colors colors;
-  colors.font = info->getintdef("fontcolor", colors.font);
-  colors.second = info->getintdef("fontcolor2", colors.second);
-  colors.page = info->getintdef("bgcolor", colors.page);
-  const character_style font{.name = textordefault(cleanfontname(info->gettext("fontname")), first_font_alias),
-                             .size = clamp_font_size(info->getintdef("fontsize", default_font_size))};
+  colors.font = info->getintdef(font_color_key, colors.font);
+  colors.second = info->getintdef(second_color_key, colors.second);
+  colors.page = info->getintdef(info_page_color, colors.page);
+  const character_style font{.name = textordefault(cleanfontname(info->gettext(font_name_key)), first_font_alias),
+                             .size = clamp_font_size(info->getintdef(font_size_key, default_font_size))};
 
   stored_document stored{.pagecolor = colors.page, .colors = colors};
   for (int flags = 0; flags <= known_bits; ++flags) stored.styles[flags].style = style_from_flags(flags, font, colors);
@@ -109,11 +123,10 @@ tstr8 write_kwd(const tduzareze& core, const styled_text& items) {
   for (const character_style* style : styles) flags.addbyte(flags_from_style(*style, colors));
 
   tstr8 bytes;
-  chunkwrite(bytes, "KWD1");
-  chunkwrite(bytes, "info", info_text(core, font, colors));
-  chunkwrite(bytes, "font");
-  chunkwritetext(bytes, "text", duzarezestripcontrols(items.characters()));
-  chunkwrite(bytes, "styl", flags);
+  write_document_head(bytes, signature, info_text(core, font, colors));
+  chunkwrite(bytes, font_tag);
+  chunkwritetext(bytes, text_tag, duzarezestripcontrols(items.characters()));
+  chunkwrite(bytes, flags_tag, flags);
   return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include "duzareze/formats/kwp.h"
 
 #include <bitset>
+#include <string_view>
 #include <utility>
 
 #include "core/number_text.h"
@@ -14,6 +15,25 @@ constexpr char font_item = 'f';
 constexpr char style_item = 't';
 constexpr char picture_item = 'i';
 constexpr std::size_t bytes_per_position = 3;
+
+constexpr std::string_view signature = "KWP1";
+constexpr std::string_view data_tag = "data";
+constexpr std::string_view list_start_tag = "list";
+constexpr std::string_view list_end_tag = "lise";
+constexpr std::string_view item_start_tag = "begi";
+constexpr std::string_view item_end_tag = "end!";
+
+// The fields of an item.
+constexpr std::string_view font_slot_tag = "_tid";
+constexpr std::string_view flags_tag = "_fsy";
+constexpr std::string_view align_tag = "_fs2";
+constexpr std::string_view font_name_tag = "_fnm";
+constexpr std::string_view font_size_tag = "_fsz";
+constexpr std::string_view color_tag = "_fcl";
+constexpr std::string_view background_tag = "_bkc";
+constexpr std::string_view border_color_tag = "_brc";
+constexpr std::string_view font_data_tag = "_fds";
+constexpr std::string_view picture_data_tag = "_imd";
 
 using index_set = std::bitset<document_table_size>;
 
@@ -47,21 +67,21 @@ void read_color(kwp_item& item, byte_reader data) {
 }
 
 constexpr item_field item_fields[] = {
-    {"begi", format_level::plain, begin_item},
-    {"_tid", format_level::plain,
+    {item_start_tag, format_level::plain, begin_item},
+    {font_slot_tag, format_level::plain,
      [](kwp_item& item, byte_reader data) { item.text.fontslot = duzarezeindexclamp(data.i32le()); }},
-    {"_fsy", format_level::styles, read_flags},
-    {"_fs2", format_level::styles,
+    {flags_tag, format_level::styles, read_flags},
+    {align_tag, format_level::styles,
      [](kwp_item& item, byte_reader data) { item.text.style.align = align_from_number(data.u8()); }},
-    {"_fnm", format_level::styles,
+    {font_name_tag, format_level::styles,
      [](kwp_item& item, byte_reader data) { item.text.style.name = cleanfontname(text_of(data.rest())); }},
-    {"_fsz", format_level::full,
+    {font_size_tag, format_level::full,
      [](kwp_item& item, byte_reader data) { item.text.style.size = clamp_font_size(data.i32le()); }},
-    {"_fcl", format_level::full, read_color<&character_style::color>},
-    {"_bkc", format_level::full, read_color<&character_style::bkcolor>},
-    {"_brc", format_level::full, read_color<&character_style::bordercolor>},
-    {"_fds", format_level::full, [](kwp_item& item, byte_reader data) { item.font = data.rest(); }},
-    {"_imd", format_level::full, [](kwp_item& item, byte_reader data) { item.picture = data.rest(); }},
+    {color_tag, format_level::full, read_color<&character_style::color>},
+    {background_tag, format_level::full, read_color<&character_style::bkcolor>},
+    {border_color_tag, format_level::full, read_color<&character_style::bordercolor>},
+    {font_data_tag, format_level::full, [](kwp_item& item, byte_reader data) { item.font = data.rest(); }},
+    {picture_data_tag, format_level::full, [](kwp_item& item, byte_reader data) { item.picture = data.rest(); }},
 };
 
 void store_item(kwp_item item, stored_document& stored) {
@@ -75,8 +95,8 @@ bool read_items(byte_reader& source, format_level level, stored_document& stored
   while (source.remaining() >= chunk_header_size) {
     const std::optional<document_chunk> chunk = chunkread(source);
     if (!chunk) return false;
-    if (chunk->is("lise")) break;
-    if (chunk->is("end!")) store_item(std::exchange(item, {}), stored);
+    if (chunk->is(list_end_tag)) break;
+    if (chunk->is(item_end_tag)) store_item(std::exchange(item, {}), stored);
     for (const item_field& field : item_fields) {
       if (level >= field.needs && chunk->is(field.tag)) field.read(item, byte_reader(chunk->data));
     }
@@ -95,28 +115,28 @@ styled_text read_positions(byte_reader data, format_level level) {
 }
 
 void write_item_start(tstr8& bytes, char kind, int number) {
-  chunkwritetext(bytes, "begi", kind + std::to_string(number));
+  chunkwritetext(bytes, item_start_tag, kind + std::to_string(number));
 }
 
 void write_blob_item(tstr8& bytes, char kind, int number, std::string_view tag, byte_view data) {
   write_item_start(bytes, kind, number);
   chunkwrite(bytes, tag, data);
-  chunkwrite(bytes, "end!");
+  chunkwrite(bytes, item_end_tag);
 }
 
 void write_style_item(tstr8& bytes, int number, const tstyleslot& slot) {
   const character_style& style = slot.style;
   const std::uint8_t flags[] = {style.flags.bold, style.flags.italic, style.flags.underline, style.flags.strikeout};
   write_item_start(bytes, style_item, number);
-  chunkwriteint(bytes, "_tid", slot.fontslot);
-  chunkwriteint(bytes, "_brc", style.bordercolor);
-  chunkwriteint(bytes, "_bkc", style.bkcolor);
-  chunkwriteint(bytes, "_fcl", style.color);
-  chunkwriteint(bytes, "_fsz", style.size);
-  chunkwrite(bytes, "_fsy", flags);
-  chunkwriteint(bytes, "_fs2", static_cast<int>(style.align));
-  chunkwritetext(bytes, "_fnm", style.name);
-  chunkwrite(bytes, "end!");
+  chunkwriteint(bytes, font_slot_tag, slot.fontslot);
+  chunkwriteint(bytes, border_color_tag, style.bordercolor);
+  chunkwriteint(bytes, background_tag, style.bkcolor);
+  chunkwriteint(bytes, color_tag, style.color);
+  chunkwriteint(bytes, font_size_tag, style.size);
+  chunkwrite(bytes, flags_tag, flags);
+  chunkwriteint(bytes, align_tag, static_cast<int>(style.align));
+  chunkwritetext(bytes, font_name_tag, style.name);
+  chunkwrite(bytes, item_end_tag);
 }
 
 void write_fonts(tstr8& bytes, text_document& document, const styled_text& items) {
@@ -126,7 +146,7 @@ void write_fonts(tstr8& bytes, text_document& document, const styled_text& items
   }
   for (int slot = 0; slot < document_table_size; ++slot) {
     if (!used[slot]) continue;
-    write_blob_item(bytes, font_item, slot, "_fds", document.fonts.duzarezefontslot(slot, document.rules).blob);
+    write_blob_item(bytes, font_item, slot, font_data_tag, document.fonts.duzarezefontslot(slot, document.rules).blob);
   }
 }
 
@@ -141,17 +161,17 @@ void write_styles_and_pictures(tstr8& bytes, const text_document& document, cons
       write_style_item(bytes, index, document.styles[index]);
     } else if (kind == item_class::picture && !pictures[index]) {
       pictures.set(index);
-      write_blob_item(bytes, picture_item, index, "_imd", document.pictures.data(index));
+      write_blob_item(bytes, picture_item, index, picture_data_tag, document.pictures.data(index));
     }
   }
 }
 
 tstr8 info_text(const tduzareze& core) {
   tvars8 info;
-  info.setbool("landscape", core.page.landscape);
-  info.setbool("systemscheme", false);
-  info.setint("wrapstyle", static_cast<int>(core.page.wrapstyle));
-  info.setint("bgcolor", core.colors.pagecolor);
+  info.setbool(info_landscape, core.page.landscape);
+  info.setbool(info_system_scheme, false);
+  info.setint(info_wrap_style, static_cast<int>(core.page.wrapstyle));
+  info.setint(info_page_color, core.colors.pagecolor);
   return info.exporttext();
 }
 
@@ -159,15 +179,15 @@ tstr8 info_text(const tduzareze& core) {
 
 result<stored_document> read_kwp(byte_view bytes, format_level level) {
   byte_reader source(bytes);
-  const std::optional<tvars8> info = read_document_head(source, "KWP1");
-  const std::optional<byte_view> data = expect_chunk(source, "data");
-  if (!info || !data || !expect_chunk(source, "list")) return error::unknown_format;
+  const std::optional<tvars8> info = read_document_head(source, signature);
+  const std::optional<byte_view> data = expect_chunk(source, data_tag);
+  if (!info || !data || !expect_chunk(source, list_start_tag)) return error::unknown_format;
 
   stored_document stored{
       .content = read_positions(byte_reader(*data), level),
-      .pagecolor = info->getintdef("bgcolor", white_color),
-      .landscape = info->getbool("landscape"),
-      .wrapstyle = wrap_mode_from_number(info->getintdef("wrapstyle", static_cast<int>(wrap_mode::view)))};
+      .pagecolor = info->getintdef(info_page_color, white_color),
+      .landscape = info->getbool(info_landscape),
+      .wrapstyle = wrap_mode_from_number(info->getintdef(info_wrap_style, static_cast<int>(wrap_mode::view)))};
   if (!read_items(source, level, stored)) return error::unknown_format;
   return stored;
 }
@@ -180,13 +200,12 @@ tstr8 write_kwp(tduzareze& core, const styled_text& items, kwp_fonts fonts) {
   }
 
   tstr8 bytes;
-  chunkwrite(bytes, "KWP1");
-  chunkwrite(bytes, "info", info_text(core));
-  chunkwrite(bytes, "data", data);
-  chunkwrite(bytes, "list");
+  write_document_head(bytes, signature, info_text(core));
+  chunkwrite(bytes, data_tag, data);
+  chunkwrite(bytes, list_start_tag);
   if (fonts == kwp_fonts::embedded) write_fonts(bytes, core.document, items);
   write_styles_and_pictures(bytes, core.document, items);
-  chunkwrite(bytes, "lise");
+  chunkwrite(bytes, list_end_tag);
   return bytes;
 }
 

@@ -15,6 +15,8 @@ constexpr std::string_view signature = "{\\rtf1\\";
 constexpr std::size_t deepest_stored_group = 1000;
 constexpr std::size_t most_colors = 1000;
 constexpr char no_break_space = '\xA0';
+constexpr std::size_t hex_escape_digits = 2;   // \'hh
+constexpr double half_points_per_point = 2.0;  // \fs counts half points
 
 constexpr std::pair<std::string_view, bool font_flags::*> flag_words[] = {
     {"b", &font_flags::bold},
@@ -128,12 +130,12 @@ private:
   }
 
   void read_hex_character() {
-    const std::string_view digits = rest().substr(0, 2);
+    const std::string_view digits = rest().substr(0, hex_escape_digits);
     std::uint8_t code = 0;
     const std::size_t used =
         std::from_chars(digits.data(), digits.data() + digits.size(), code, 16).ptr - digits.data();
     source_.skip(used);
-    if (used == 2) write(static_cast<char>(code));
+    if (used == hex_escape_digits) write(static_cast<char>(code));
   }
 
   void obey(const control_word& word) {
@@ -151,7 +153,7 @@ private:
     if (word.name == "ulnone") format.flags.underline = false;
     if (!word.parameter) return;
     if (word.name == "cf") format.color = colors_[std::clamp(*word.parameter, 0, static_cast<int>(colors_.size()) - 1)];
-    if (word.name == "fs") format.size = clamp_font_size(round_to_int(*word.parameter / 2.0));
+    if (word.name == "fs") format.size = clamp_font_size(round_to_int(*word.parameter / half_points_per_point));
   }
 
   void read_channel(const control_word& word) {

@@ -1,6 +1,7 @@
 #include "duzareze/undo/undo_record.h"
 
 #include <new>
+#include <string_view>
 #include <utility>
 
 #include "core/encoding/compression.h"
@@ -19,6 +20,14 @@ enum class block_tag : std::int32_t {
 };
 
 constexpr std::size_t longest_values_text = 256;
+
+// The keys of the values block.
+constexpr std::string_view position_key = "x";
+constexpr std::string_view action_key = "a";
+constexpr std::string_view caret_key = "1";
+constexpr std::string_view anchor_key = "2";
+constexpr std::string_view scroll_y_key = "v";
+constexpr std::string_view scroll_x_key = "h";
 
 void add_block(tstr8& target, block_tag tag, byte_view data) {
   target.addblock(static_cast<std::int32_t>(tag), data);
@@ -75,12 +84,12 @@ bool fits(undo_action action, const undo_record& record, const styled_text& cont
 
 tstr8 encode_undo_record(const undo_record& record) {
   tvars8 values;
-  values.setint("x", record.position);
-  values.setint("a", static_cast<int>(record.action));
-  values.setint("1", record.caret);
-  values.setint("2", record.anchor);
-  values.setint("v", record.scroll.y);
-  values.setint("h", record.scroll.x);
+  values.setint(position_key, record.position);
+  values.setint(action_key, static_cast<int>(record.action));
+  values.setint(caret_key, record.caret);
+  values.setint(anchor_key, record.anchor);
+  values.setint(scroll_y_key, record.scroll.y);
+  values.setint(scroll_x_key, record.scroll.x);
 
   tstr8 low;
   tstr8 high;
@@ -106,16 +115,17 @@ std::optional<undo_record> decode_undo_record(byte_view bytes) {
   tvars8 values;
   values.importtext(*values_text);
 
-  const int action = values.getintdef("a", -1);
-  if (action < 0 || action > static_cast<int>(undo_action::erase) || values.getint("x") < 1) return std::nullopt;
+  const int action = values.getintdef(action_key, -1);
+  if (action < 0 || action > static_cast<int>(undo_action::erase) || values.getint(position_key) < 1)
+    return std::nullopt;
   std::optional<styled_text> items = unpack_items(reader);
   if (!items) return std::nullopt;
   return undo_record{.action = static_cast<undo_action>(action),
-                     .position = values.getint("x"),
+                     .position = values.getint(position_key),
                      .items = *std::move(items),
-                     .caret = values.getint("1"),
-                     .anchor = values.getint("2"),
-                     .scroll = {values.getint("h"), values.getint("v")}};
+                     .caret = values.getint(caret_key),
+                     .anchor = values.getint(anchor_key),
+                     .scroll = {values.getint(scroll_x_key), values.getint(scroll_y_key)}};
 }
 
 std::optional<text_range> apply_undo_record(undo_record& record, history_direction direction, styled_text& content) {

@@ -76,7 +76,6 @@ public:
   /// Makes this a virtual list with a single selection.
   void setvirtual(int count);
   void setvirtualcount(int count);
-  [[nodiscard]] bool isvirtual() const { return isvirtual_; }
 
   [[nodiscard]] int itemcount() const { return itemcount_; }
   [[nodiscard]] std::optional<list_item> item(int index) const;

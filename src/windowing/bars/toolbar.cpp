@@ -24,7 +24,6 @@ constexpr int second = 1000;
 constexpr int system_check_interval = 500;
 
 constexpr std::string_view page_prefix = "page:";
-constexpr std::string_view dialog_prefix = "dlg:";
 constexpr std::string_view shared_page_prefix = "plus~";
 
 constexpr std::string_view options_command = "sys:options";
@@ -189,8 +188,8 @@ void tbasictoolbar::click(int index) {
   const std::string_view command = clicked.reportcommand;
   if (starts_with_nocase(command, page_prefix)) {
     showpage(command.substr(page_prefix.size()));
-  } else if (starts_with_nocase(command, dialog_prefix)) {
-    end_top_dialog(system(), clicked.reportvalue, command.substr(dialog_prefix.size()));
+  } else if (starts_with_nocase(command, dialog_command)) {
+    end_top_dialog(system(), clicked.reportvalue, command.substr(dialog_command.size()));
   } else if (!run_system_command(system(), command)) {
     fireevent(options_.onlinkclick, *this);
     if (isusable()) fireevent(options_.onlinkcommand, std::string_view(), clicked);

@@ -18,7 +18,7 @@ inline constexpr std::string_view toolbar_row_break = "+";
 struct ttoolbarlink {
   std::string caption = {};
   icon_id icon = icon_id::none;
-  int value = 0;
+  int value = 0;  ///< reported with the command; a `dialog_command` link ends its dialog with it
   std::string command = {};
   std::string hint = {};
 
@@ -36,5 +36,19 @@ struct ttoolbarlink {
   bool highlight = false;  ///< drawn framed
   bool flash = false;      ///< the icon blinks
 };
+
+/// The command of a link that ends the top dialog, with the link's value as its result. What follows it becomes
+/// the dialog's command.
+inline constexpr std::string_view dialog_command = "dlg:";
+
+/// A link that ends the top dialog with `result`.
+[[nodiscard]] inline ttoolbarlink dialog_link(std::string_view caption, icon_id icon, int result,
+                                              std::string_view hint = {}) {
+  return {.caption = std::string(caption),
+          .icon = icon,
+          .value = result,
+          .command = std::string(dialog_command),
+          .hint = std::string(hint)};
+}
 
 }  // namespace orvin

@@ -14,6 +14,7 @@ namespace {
 constexpr int title_inset = 5;
 constexpr int press_shift = 2;  // in zoom units
 constexpr int text_contrast = 20;
+constexpr int progress_shade = 50;
 
 struct link_state {
   bool button = false;
@@ -45,7 +46,7 @@ link_colors colors_of(const ttoolbarlink& link, const link_state& state, const p
 void paint_progress(control_canvas& target, rect box, double percent) {
   box.right = box.left + round_to_int((box.right - box.left) * std::min(percent, 100.0) * 0.01);
   const colorvalue background = target.info().background;
-  target.fillrect(box, {.color = shadecolor(background, 50), .shade = shadetexture()});
+  target.fillrect(box, {.color = shadecolor(background, progress_shade), .shade = shadetexture()});
 }
 
 void paint_box(control_canvas& target, const rect& box, const link_colors& colors) {

@@ -224,7 +224,7 @@ void input_dispatcher::dialogkeys() {
     dialog->fireevent(dialog->events().onokkey);
     return;
   }
-  dialog->report().reportvalue = accepting ? 1 : 0;
+  dialog->report().reportvalue = accepting ? dialog_accepted : dialog_cancelled;
   dialog->setvisible(false);
 }
 

@@ -12,6 +12,8 @@
 namespace orvin {
 namespace {
 
+constexpr int start_height = 20;
+
 constexpr std::string_view defaulttext = "Hover cursor over program for realtime help";
 
 constexpr std::size_t marquee_stride = 3;
@@ -23,7 +25,7 @@ constexpr int marquee_rest = 2000;
 tbasichelp::tbasichelp(control_owner owner) : tbasiccontrol(owner) {
   style().standardlook = false;
   setborder(0);
-  setheight(20);
+  setheight(start_height);
   settext({});
   updatevisible();
 }

@@ -177,11 +177,10 @@ void tbasicscroll::makedialog(const dialog_options& dialog) {
   system().focus(this);
 
   if (dialog.okseconds) {
-    bottombar().addtimedlink({.caption = "OK", .icon = icon_id::ticked, .value = 1, .command = "dlg:"},
-                             *dialog.okseconds);
+    bottombar().addtimedlink(dialog_link("OK", icon_id::ticked, dialog_accepted), *dialog.okseconds);
   }
   if (dialog.cancelseconds) {
-    bottombar().addtimedlink({.caption = "Cancel", .icon = icon_id::close, .command = "dlg:"}, *dialog.cancelseconds);
+    bottombar().addtimedlink(dialog_link("Cancel", icon_id::close, dialog_cancelled), *dialog.cancelseconds);
   }
 }
 

@@ -86,8 +86,7 @@ void tbasicsplash::startabout() {
   traits().cancelkey = true;
   setborder(about_border);
   head().setcaption("About");
-  bottombar().addtimedlink(
-      {.caption = "OK", .icon = icon_id::ticked, .value = 1, .command = "dlg:", .hint = "Close window"}, about_seconds);
+  bottombar().addtimedlink(dialog_link("OK", icon_id::ticked, dialog_accepted, "Close window"), about_seconds);
 
   const int width = picturewidth() * zoomunit();
   take_place(corner_style::large, head().prefheight(width) + bottombar().prefheight(width));

@@ -13,8 +13,10 @@
 namespace orvin {
 namespace {
 
+constexpr int start_height = 20;
 constexpr int max_panel_width = 999'999;
 constexpr int text_margin = 4;
+constexpr int progress_shade = 50;
 
 int separator_width() {
   return 2 * zoomunit();
@@ -36,7 +38,8 @@ paint_brush background_brush(colorvalue background) {
 /// Only the moving end is rounded, and only while it is clear of both ends of the track.
 void paint_progress(control_canvas& target, const rect& track, double percent) {
   const colorvalue background = target.info().background;
-  const paint_brush brush = {.color = shadecolor(background, 50), .color2 = background, .shade = shadetexture()};
+  const paint_brush brush = {
+      .color = shadecolor(background, progress_shade), .color2 = background, .shade = shadetexture()};
   rect done = track;
   done.right = track.left + round_to_int((track.right - track.left) * percent / 100);
 
@@ -50,7 +53,7 @@ void paint_progress(control_canvas& target, const rect& track, double percent) {
 tbasicstatus::tbasicstatus(control_owner owner) : tbasiccontrol(owner) {
   style().standardlook = false;
   setborder(3);
-  setheight(20);
+  setheight(start_height);
 }
 
 status_panel tbasicstatus::panel(int index) const {

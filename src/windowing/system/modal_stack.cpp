@@ -53,7 +53,7 @@ bool modal_stack::run(tbasiccontrol& window, const modal_options& options) {
   const run_scope scope(window, options.timeout);
   if (options.fit && window.fitsurface()) window.requestlayout();
   window.guarded([&] { loop(system); });
-  return window.report().reportvalue > 0;
+  return window.report().reportvalue > dialog_cancelled;
 }
 
 void modal_stack::loop(tbasicsystem& system) {
