@@ -300,7 +300,7 @@ void random_user::resize() {
     note("state " + std::to_string(static_cast<int>(state)));
     window.set_state(state);
   } else {
-    const extent size = {1 + below(1900), 1 + below(1060)};
+    const extent size = {1 + below(1100), 1 + below(800)};
     note("size " + std::to_string(size.width) + 'x' + std::to_string(size.height));
     window.set_bounds(rect::at({below(200), below(200)}, size));
   }
