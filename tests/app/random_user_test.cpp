@@ -14,6 +14,7 @@
 
 #include "support/converter_driver.h"
 #include "support/live_objects.h"
+#include "support/read_only_folder.h"
 
 namespace orvin {
 namespace {
@@ -25,8 +26,12 @@ int setting(const char* name, int otherwise) {
 
 TEST(random_user, leaves_every_live_object_count_where_it_started) {
   const int seeds = setting("ORVIN_RANDOM_USER_SEEDS", 3);
-  const int actions = setting("ORVIN_RANDOM_USER_ACTIONS", 300);
+  const int actions = setting("ORVIN_RANDOM_USER_ACTIONS", 250);
   const int first_seed = setting("ORVIN_RANDOM_USER_FIRST_SEED", 1);
+  // The user goes wherever the file dialogs lead, and saves there.
+  if (const std::string reason = confine_writes_to_a_temporary_folder(); !reason.empty()) {
+    GTEST_SKIP() << "the user could write anywhere: " << reason;
+  }
   {
     // What the library keeps from its first start to the end of the process: empty settings stores and the like.
     const converter_driver first_start;

@@ -23,4 +23,9 @@ private:
   bool mounted_ = false;
 };
 
+/// Makes every file system that this process sees read-only, but for a new folder, which becomes the temporary folder:
+/// for a test that may wander anywhere and must write nothing outside its own folders. Root only; gives the reason
+/// where it cannot, and nothing when it could.
+[[nodiscard]] std::string confine_writes_to_a_temporary_folder();
+
 }  // namespace orvin
