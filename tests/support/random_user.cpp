@@ -192,7 +192,9 @@ void random_user::click(point where, platform::button button) {
 void random_user::click_caption() {
   const std::vector<std::string> captions = ui_.captions();
   if (captions.empty()) return click_point();
-  const std::string& caption = pick(captions);
+  std::string caption = pick(captions);
+  // Closing the program ends what has been built up, so the user thinks twice about it.
+  if (caption == "Close" && ui_.system().topdialog() == nullptr && !one_in(4)) caption = pick(captions);
   note("click \"" + caption + '"');
   one_in(8) ? ui_.double_click(caption) : click(ui_.find(caption).value_or(anywhere()), platform::button::left);
 }
