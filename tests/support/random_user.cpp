@@ -78,6 +78,19 @@ constexpr auto commands = std::to_array<std::string_view>({
     "screenstyle.9",
 });
 
+/// The ways to each dialog, from the main window, for a user who knows where to go.
+const std::vector<std::vector<std::string>> ways_to_dialogs = {
+    {"Show program menu", "About"},
+    {"Show program menu", "Options"},
+    {"Show program menu", "Restore Defaults..."},
+    {"Settings", "Custom..."},
+    {"Options", "Color"},
+    {"Open"},
+    {"Save As"},
+    {"Menu", "Save A Copy..."},
+    {"Help", "Help Topics"},
+};
+
 constexpr auto texts = std::to_array<std::string_view>({
     "a",
     "photo",
@@ -164,6 +177,7 @@ void random_user::act() {
       {3, &random_user::resize},
       {3, &random_user::jump_clock},
       {4, &random_user::run_command},
+      {3, &random_user::open_dialog},
       {2, &random_user::host_event},
   });
   static constexpr int total = [] {
@@ -323,6 +337,15 @@ void random_user::run_command() {
   const std::string command(commands[static_cast<std::size_t>(below(commands.size()))]);
   note("command " + command);
   ui_.start([this, command] { ui_.converter().runcommand(command); });
+}
+
+void random_user::open_dialog() {
+  const std::vector<std::string>& way = pick(ways_to_dialogs);
+  note("go to \"" + way.back() + '"');
+  for (const std::string& caption : way) {
+    if (!ui_.shows(caption)) return;
+    ui_.click(caption);
+  }
 }
 
 void random_user::host_event() {

@@ -47,6 +47,7 @@ private:
   void resize();
   void jump_clock();
   void run_command();
+  void open_dialog();
   void host_event();
 
   converter_driver& ui_;
