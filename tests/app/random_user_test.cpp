@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "support/converter_driver.h"
 #include "support/live_objects.h"
@@ -52,6 +53,8 @@ TEST(random_user, leaves_every_live_object_count_where_it_started) {
           ++done;
         }
         recent = user.recent();
+        // The native error box is for what should never happen, such as a directive that does not exist.
+        EXPECT_EQ(ui.host().errors(), std::vector<std::string>()) << "seed " << seed << ", life " << life;
         if (testing::Test::HasFailure()) {
           ADD_FAILURE() << "seed " << seed << ", life " << life << ", action " << done << "; the last actions:\n"
                         << recent;
