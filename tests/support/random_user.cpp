@@ -288,13 +288,18 @@ void random_user::drop_file() {
 
 void random_user::paste() {
   if (one_in(3)) {
-    const std::string text(texts[static_cast<std::size_t>(below(texts.size()))]);
-    note("clipboard text \"" + text + '"');
+    std::string text(texts[static_cast<std::size_t>(below(texts.size()))]);
+    // Now and then far more than any field holds, over many lines.
+    if (one_in(5)) {
+      for (int count = below(20'000); count > 0; --count)
+        text += one_in(40) ? '\n' : static_cast<char>('a' + below(26));
+    }
+    note("clipboard text \"" + text.substr(0, 40) + "\" of " + std::to_string(text.size()));
     clipsettext(text);
   } else {
     dice colours;
-    const tbasicimage picture =
-        speckled_image(colours, one_in(2) ? 32 : 24, {1 + below(200), 1 + below(150)}, white_color);
+    const extent size = one_in(10) ? extent{1 + below(1600), 1 + below(1200)} : extent{1 + below(200), 1 + below(150)};
+    const tbasicimage picture = speckled_image(colours, one_in(2) ? 32 : 24, size, white_color);
     note("clipboard picture " + std::to_string(picture.width()) + 'x' + std::to_string(picture.height()));
     static_cast<void>(clipcopyimage(picture));
   }
