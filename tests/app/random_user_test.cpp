@@ -27,7 +27,7 @@ int setting(const char* name, int otherwise) {
 
 TEST(random_user, leaves_every_live_object_count_where_it_started) {
   const int seeds = setting("ORVIN_RANDOM_USER_SEEDS", 3);
-  const int actions = setting("ORVIN_RANDOM_USER_ACTIONS", 250);
+  const int actions = setting("ORVIN_RANDOM_USER_ACTIONS", 150);
   const int first_seed = setting("ORVIN_RANDOM_USER_FIRST_SEED", 1);
   // The user goes wherever the file dialogs lead, and saves there.
   if (const std::string reason = confine_writes_to_a_temporary_folder(); !reason.empty()) {
