@@ -30,9 +30,8 @@ TEST(random_user, leaves_every_live_object_count_where_it_started) {
   const int actions = setting("ORVIN_RANDOM_USER_ACTIONS", 150);
   const int first_seed = setting("ORVIN_RANDOM_USER_FIRST_SEED", 1);
   // The user goes wherever the file dialogs lead, and saves there.
-  if (const std::string reason = confine_writes_to_a_temporary_folder(); !reason.empty()) {
-    GTEST_SKIP() << "the user could write anywhere: " << reason;
-  }
+  const confined_writes confined;
+  if (!confined.available()) GTEST_SKIP() << "the user could write anywhere: " << confined.reason();
   {
     // What the library keeps from its first start to the end of the process: empty settings stores and the like.
     const converter_driver first_start;

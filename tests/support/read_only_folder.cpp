@@ -1,5 +1,6 @@
 #include "support/read_only_folder.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -65,23 +65,39 @@ bool is_kernel_view(const std::string& point) {
 
 }  // namespace
 
-std::string confine_writes_to_a_temporary_folder() {
-  if (geteuid() != 0) return "only root may remount the file systems";
-  std::string reason;
-  if (!private_mounts(reason)) return reason;
-  std::string folder = (std::filesystem::temp_directory_path() / "orvin-confined-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) return std::string("cannot make a folder: ") + std::strerror(errno);
-  if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0) {
-    return std::string("cannot mount the folder: ") + std::strerror(errno);
+confined_writes::confined_writes() {
+  if (geteuid() != 0) {
+    reason_ = "only root may remount the file systems";
+    return;
+  }
+  const char* earlier = std::getenv("TMPDIR");
+  earlier_temporary_ = earlier != nullptr ? earlier : "";
+  original_ = open("/proc/self/ns/mnt", O_RDONLY | O_CLOEXEC);
+  if (original_ < 0 || !private_mounts(reason_)) {
+    if (reason_.empty()) reason_ = std::string("cannot keep the mount namespace: ") + std::strerror(errno);
+    return;
+  }
+  // A temporary folder in memory, which goes with the namespace.
+  constexpr const char* folder = "/tmp";
+  if (mount("orvin-tmp", folder, "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") != 0) {
+    reason_ = std::string("cannot mount a temporary folder: ") + std::strerror(errno);
+    return;
   }
   for (const std::string& point : mount_points()) {
     if (point == folder || is_kernel_view(point)) continue;
     if (mount(nullptr, point.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0 && point == "/") {
-      return std::string("cannot make the root read-only: ") + std::strerror(errno);
+      reason_ = std::string("cannot make the root read-only: ") + std::strerror(errno);
+      return;
     }
   }
-  setenv("TMPDIR", folder.c_str(), 1);
-  return {};
+  setenv("TMPDIR", folder, 1);
+}
+
+confined_writes::~confined_writes() {
+  if (original_ < 0) return;
+  static_cast<void>(setns(original_, CLONE_NEWNS));
+  close(original_);
+  earlier_temporary_.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", earlier_temporary_.c_str(), 1);
 }
 
 read_only_folder::read_only_folder(std::string folder) : folder_(std::move(folder)) {

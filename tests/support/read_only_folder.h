@@ -23,9 +23,23 @@ private:
   bool mounted_ = false;
 };
 
-/// Makes every file system that this process sees read-only, but for a new folder, which becomes the temporary folder:
-/// for a test that may wander anywhere and must write nothing outside its own folders. Root only; gives the reason
-/// where it cannot, and nothing when it could.
-[[nodiscard]] std::string confine_writes_to_a_temporary_folder();
+/// While it lives, every file system that this thread sees is read-only, but for a new temporary folder in memory at
+/// "/tmp": for a test that may wander anywhere and must write nothing outside its own folders. Root only; `available`
+/// is false, and `reason` says why, where the machine cannot.
+class confined_writes {
+public:
+  confined_writes();
+  ~confined_writes();
+  confined_writes(const confined_writes&) = delete;
+  confined_writes& operator=(const confined_writes&) = delete;
+
+  [[nodiscard]] bool available() const { return reason_.empty(); }
+  [[nodiscard]] const std::string& reason() const { return reason_; }
+
+private:
+  int original_ = -1;
+  std::string earlier_temporary_;
+  std::string reason_;
+};
 
 }  // namespace orvin
