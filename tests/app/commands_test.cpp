@@ -4,6 +4,8 @@
 #include "imaging/host/clipboard.h"
 #include "look/applied.h"
 #include "support/file_size_limit.h"
+#include "support/killed_writer.h"
+#include "support/read_only_folder.h"
 
 namespace orvin {
 namespace {
@@ -134,6 +136,35 @@ TEST_F(converter_commands, a_save_that_fails_says_so_and_keeps_the_old_name_and_
   }
   dismiss(error::out_of_disk_space);
   EXPECT_TRUE(same_pixels(png_at(path), flag_image(flag_size)));
+}
+
+TEST_F(converter_commands, a_save_into_a_folder_that_cannot_be_written_says_so_and_keeps_the_file) {
+  const std::string path = put_flag("flag.png");
+  drop(path);
+  ui.click("Mirror");
+  {
+    const read_only_folder locked(ui.host().scratch_folder());
+    if (!locked.available()) GTEST_SKIP() << locked.reason();
+    run("save");
+  }
+  dismiss(error::file_in_use);
+  EXPECT_TRUE(same_pixels(png_at(path), flag_image({40, 30})));
+  run("save");
+  EXPECT_TRUE(is_mirrored(png_at(path)));
+}
+
+TEST_F(converter_commands, a_save_that_is_killed_midway_leaves_the_old_file_or_the_new_one_whole) {
+  dice random;
+  const std::string path = put("noise.png", libpng_write(speckled_image(random, 32, {800, 600}, white_color)));
+  const tstr8 old_file = readfile(path).value_or({});
+  drop(path);
+  ui.click("Mirror");
+  const tstr8 new_file = current().pngbytes();
+  ASSERT_TRUE(kill_while_writing(ui.host().scratch_folder(), [&] { static_cast<void>(current().save()); }));
+  const tstr8 left = readfile(path).value_or({});
+  EXPECT_TRUE(left == old_file || left == new_file);
+  run("save");
+  EXPECT_EQ(readfile(path).value_or({}), new_file);
 }
 
 TEST_F(converter_commands, open_starts_beside_the_current_file_and_a_cancel_changes_nothing) {

@@ -14,6 +14,9 @@
 #include "look/startup.h"
 #include "look/zoom.h"
 #include "platform/window.h"
+#include "support/file_size_limit.h"
+#include "support/killed_writer.h"
+#include "support/read_only_folder.h"
 #include "support/test_look.h"
 
 namespace orvin {
@@ -196,6 +199,39 @@ TEST(settings, survive_a_huge_file_of_junk) {
   restart();
   EXPECT_EQ(applied().sparkle, 4);
   EXPECT_GT(looktextheight(), 0);
+}
+
+TEST(settings, are_kept_whole_by_a_full_disk_a_read_only_folder_and_a_killed_writer) {
+  test_look look;
+  look.set("sparkle", 3);
+  ASSERT_TRUE(savesyssettings());
+  const std::string saved = readtextfile(syssettingspath()).value_or({});
+  const std::string folder = std::filesystem::path(syssettingspath()).parent_path().string() + '/';
+
+  look.set("sparkle", 7);
+  {
+    const file_size_limit full_disk(10);
+    EXPECT_FALSE(savesyssettings());
+  }
+  EXPECT_EQ(readtextfile(syssettingspath()).value_or({}), saved);
+
+  // A writer killed in the middle of its write, with enough to write that it is caught there.
+  prgsettings().settext("notes", std::string(64 << 20, 'n'));
+  ASSERT_TRUE(kill_while_writing(folder, [round = 0]() mutable {
+    prgsettings().settext("round", std::to_string(round++));
+    static_cast<void>(saveprgsettings());
+  }));
+  EXPECT_EQ(readtextfile(syssettingspath()).value_or({}), saved);
+  EXPECT_FALSE(fileexists(prgsettingspath()) && readfile(prgsettingspath()).value_or({}).size() < (64 << 20));
+  {
+    const read_only_folder locked(folder);
+    if (!locked.available()) GTEST_SKIP() << locked.reason();
+    EXPECT_FALSE(savesyssettings());
+  }
+  EXPECT_EQ(readtextfile(syssettingspath()).value_or({}), saved);
+  EXPECT_TRUE(savesyssettings());
+  restart();
+  EXPECT_EQ(applied().sparkle, 7);
 }
 
 TEST(startup, runs_once_and_the_halt_saves_once) {

@@ -6,6 +6,7 @@
 
 #include "core/files/files.h"
 #include "core/system/shell.h"
+#include "support/read_only_folder.h"
 #include "support/test_host.h"
 
 namespace orvin {
@@ -36,6 +37,13 @@ TEST(folders, move_to_the_data_folder_when_the_program_folder_cannot_be_written)
   EXPECT_EQ(tempfolder(), host.home_folder() + ".local/share/Korvel Works/temp/");
   host.set_environment("XDG_DATA_HOME", host.scratch_folder());
   EXPECT_EQ(folderpath(), host.scratch_folder() + "Korvel Works/");
+
+  std::filesystem::create_directory(host.program_folder());
+  const read_only_folder locked(host.program_folder());
+  if (!locked.available()) GTEST_SKIP() << locked.reason();
+  EXPECT_EQ(syssettingspath(), host.scratch_folder() + "Korvel Works/settings/sys-orvin.ini");
+  EXPECT_TRUE(writetextfile(syssettingspath(), "sparkle: 1\r\n"));
+  EXPECT_FALSE(folderexists(host.program_folder() + "Korvel Works/"));
 }
 
 TEST(special_folders, follow_the_users_configuration_and_fall_back_to_the_temporary_folder) {
