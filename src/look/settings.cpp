@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/codepage.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/raised_flag.h"
 #include "core/system/directives.h"
 #include "core/system/folders.h"
 #include "core/system/idle.h"
+#include "core/system/shell.h"
 #include "core/text.h"
 #include "look/cursors.h"
 #include "look/fonts/font_cache.h"
@@ -33,6 +35,9 @@ constexpr int text_contrast = 30;
 struct settings_state {
   settings_file system;
   settings_file program;
+  /// Whether the last save of each failed, so that a run of failures is told once.
+  bool system_failing = false;
+  bool program_failing = false;
   look_hooks hooks;
   bool apply_pending = false;
   bool reloaded = false;
@@ -178,12 +183,21 @@ void loadsyssettingstext(std::string_view text) {
   note_reload();
 }
 
+/// Tells the user once that a file could not be written, and again only after it was written since: the program
+/// saves its settings every time they change.
+bool save_and_tell(const settings_file& file, const std::string& path, bool& failing) {
+  const status saved = file.save(path);
+  if (!saved && !failing) showerror("Settings not saved: " + std::string(saved.text()) + "\n" + from_utf8(path));
+  failing = !saved.ok();
+  return saved.ok();
+}
+
 bool savesyssettings() {
-  return state().system.save(syssettingspath());
+  return save_and_tell(state().system, syssettingspath(), state().system_failing);
 }
 
 bool saveprgsettings() {
-  return state().program.save(prgsettingspath());
+  return save_and_tell(state().program, prgsettingspath(), state().program_failing);
 }
 
 void saveallsettings() {

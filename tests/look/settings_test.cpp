@@ -212,8 +212,11 @@ TEST(settings, are_kept_whole_by_a_full_disk_a_read_only_folder_and_a_killed_wri
   {
     const file_size_limit full_disk(10);
     EXPECT_FALSE(savesyssettings());
+    EXPECT_FALSE(savesyssettings());
   }
   EXPECT_EQ(readtextfile(syssettingspath()).value_or({}), saved);
+  // Told once, however often the program tries again.
+  EXPECT_THAT(look.host().errors(), testing::ElementsAre(HasSubstr("Out of disk space")));
 
   // A writer killed in the middle of its write, with enough to write that it is caught there.
   prgsettings().settext("notes", std::string(64 << 20, 'n'));
@@ -232,6 +235,7 @@ TEST(settings, are_kept_whole_by_a_full_disk_a_read_only_folder_and_a_killed_wri
   EXPECT_TRUE(savesyssettings());
   restart();
   EXPECT_EQ(applied().sparkle, 7);
+  EXPECT_EQ(look.host().errors().size(), 1U);
 }
 
 TEST(startup, runs_once_and_the_halt_saves_once) {

@@ -18,11 +18,12 @@ bool settings_file::load(const std::string& path) {
   return file.ok();
 }
 
-bool settings_file::save(const std::string& path) const {
-  if (unreadable_) return false;
+status settings_file::save(const std::string& path) const {
+  if (unreadable_) return error::file_in_use;
   const tstr8 text = store_.exporttext();
   const result<file_part> present = readfilepart(path, 0, text.length() + 1);
-  return (present && present->bytes == text) || writefile(path, text).ok();
+  if (present && present->bytes == text) return {};
+  return writefile(path, text);
 }
 
 }  // namespace orvin

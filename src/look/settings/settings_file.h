@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/status.h"
 #include "core/tvars8.h"
 
 namespace orvin {
@@ -17,7 +18,7 @@ public:
 
   /// Writes the store unless the file holds it already. Refuses a file that was there but could not be loaded, since
   /// the store then holds defaults and the file the user's choices.
-  bool save(const std::string& path) const;
+  [[nodiscard]] status save(const std::string& path) const;
 
 private:
   tvars8 store_;
