@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "windowing/bars/toolbar_link.h"
+
 namespace orvin {
 namespace {
 
@@ -20,11 +22,11 @@ constexpr nav_link menu = {"Menu", icon_id::menu, "Show menu", "nav.showmenu"};
 constexpr nav_link refresh = {"Refresh", icon_id::refresh, "Refresh list", "nav.refresh"};
 constexpr nav_link preview = {"Preview", icon_id::preview, "Toggle preview display", "nav.preview"};
 
-constexpr nav_link close_button = {"Close", icon_id::close,   "Close window",
-                                   "dlg:",  dialog_cancelled, unattended_seconds};
-constexpr nav_link cancel_button = {"Cancel", icon_id::close,   "Close window",
-                                    "dlg:",   dialog_cancelled, unattended_seconds};
-constexpr nav_link select_button = {"Select", icon_id::ok, "Select folder", "dlg:", dialog_accepted};
+constexpr nav_link close_button = {"Close",        icon_id::close,   "Close window",
+                                   dialog_command, dialog_cancelled, unattended_seconds};
+constexpr nav_link cancel_button = {"Cancel",       icon_id::close,   "Close window",
+                                    dialog_command, dialog_cancelled, unattended_seconds};
+constexpr nav_link select_button = {"Select", icon_id::ok, "Select folder", dialog_command, dialog_accepted};
 constexpr nav_link open_button = {"Open", icon_id::open, "Open file", "nav.openprompt"};
 constexpr nav_link save_button = {"Save", icon_id::save, "Save file", "nav.saveprompt"};
 constexpr nav_link common_button = {"Common Folder", icon_id::home, "Goto common folder", "nav.commonfolder"};

@@ -25,7 +25,7 @@ struct nav_link {
   icon_id icon = icon_id::none;
   std::string_view hint;
   std::string_view command;
-  int value = 0;    ///< what a "dlg:" link ends its dialog with
+  int value = 0;    ///< what a `dialog_command` link ends its dialog with
   int seconds = 0;  ///< after which it clicks itself; 0 for never
 };
 

@@ -55,7 +55,7 @@ void control_picture::picturetick() {
 }
 
 void control_picture::decode(byte_view bytes, bool animated) {
-  image_.info().option = animated ? 1 : 0;
+  image_.info().option = animated ? alpha_option : 0;
   if (!imageread(image_, bytes)) image_ = imagenew32(1, 1);
   image_.info().currentcell = 0;
   animated_ = animated;
