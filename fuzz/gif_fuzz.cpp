@@ -1,4 +1,4 @@
-#include "imaging/codecs/gif.h"
+#include "imaging/codecs/gif/gif.h"
 #include "picture_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,7 +4,7 @@
 
 #include "core/bytes.h"
 #include "core/status.h"
-#include "imaging/codecs/transparency_as.h"
+#include "imaging/codecs/common/transparency_as.h"
 #include "imaging/image.h"
 
 namespace orvin {

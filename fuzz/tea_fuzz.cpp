@@ -1,4 +1,4 @@
-#include "imaging/codecs/tea.h"
+#include "imaging/codecs/tea/tea.h"
 #include "picture_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

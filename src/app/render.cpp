@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "imaging/alpha.h"
-#include "imaging/codecs/png.h"
+#include "imaging/codecs/png/png.h"
 #include "imaging/copy.h"
 #include "imaging/effects/color_effects.h"
 #include "imaging/effects/soften.h"

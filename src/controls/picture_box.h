@@ -10,7 +10,7 @@
 #include "core/bytes.h"
 #include "core/status.h"
 #include "core/tstr8.h"
-#include "imaging/codecs/tea.h"
+#include "imaging/codecs/tea/tea.h"
 #include "windowing/control.h"
 
 namespace orvin {

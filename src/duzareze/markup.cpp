@@ -14,7 +14,7 @@
 #include "duzareze/layout/wrapping.h"
 #include "duzareze/undo/history.h"
 #include "imaging/codecs/image_io.h"
-#include "imaging/codecs/tea.h"
+#include "imaging/codecs/tea/tea.h"
 #include "look/icons.h"
 #include "look/startup.h"
 

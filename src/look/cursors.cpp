@@ -9,7 +9,7 @@
 #include "core/sniffer.h"
 #include "core/system/folders.h"
 #include "core/text.h"
-#include "imaging/codecs/ico.h"
+#include "imaging/codecs/icon/ico.h"
 #include "imaging/codecs/image_io.h"
 #include "look/artwork.h"
 #include "platform/clock.h"

@@ -1,6 +1,6 @@
 #include "look/icons.h"
 
-#include "imaging/codecs/tea.h"
+#include "imaging/codecs/tea/tea.h"
 #include "look/artwork.h"
 #include "look/places/custom_icons.h"
 #include "look/zoom.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "imaging/codecs/tea.h"
+#include "imaging/codecs/tea/tea.h"
 #include "look/places/custom_icons.h"
 
 namespace orvin {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "imaging/codecs/tea.h"
+#include "imaging/codecs/tea/tea.h"
 #include "imaging/fill.h"
 #include "look/pixel_map.h"
 #include "support/sample_images.h"

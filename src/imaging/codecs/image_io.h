@@ -11,8 +11,8 @@
 
 // The one door from bytes to pictures and back.
 //
-// Every reader in this folder fills an image of 8, 24 or 32 bits, which keeps its depth and its `option` and takes the
-// picture's size, pixels and information. A reader that fails leaves the image as it was, and no writer changes its
+// Every reader under this folder fills an image of 8, 24 or 32 bits, which keeps its depth and its `option` and takes
+// the picture's size, pixels and information. A reader that fails leaves the image as it was, and no writer changes its
 // source. A picture above `max_image_pixels` is "Out of memory".
 
 namespace orvin {

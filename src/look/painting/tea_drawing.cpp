@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/numbers.h"
-#include "imaging/codecs/tea.h"
+#include "imaging/codecs/tea/tea.h"
 #include "look/zoom.h"
 
 namespace orvin {

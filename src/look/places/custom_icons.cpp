@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/tstr8.h"
-#include "imaging/codecs/tea.h"
+#include "imaging/codecs/tea/tea.h"
 
 namespace orvin {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/system/main_loop.h"
 #include "core/system/program.h"
 #include "core/text.h"
-#include "imaging/codecs/tea.h"
+#include "imaging/codecs/tea/tea.h"
 #include "look/applied.h"
 #include "look/icons.h"
 #include "look/zoom.h"

@@ -10,7 +10,7 @@
 #include "core/system/program.h"
 #include "core/text.h"
 #include "imaging/access.h"
-#include "imaging/codecs/tea.h"
+#include "imaging/codecs/tea/tea.h"
 #include "imaging/compose.h"
 #include "imaging/effects/beads.h"
 #include "imaging/fill.h"

@@ -2,7 +2,7 @@
 #include "controls/options/options_fixture.h"
 #include "controls/values/tick.h"
 #include "core/system/shell.h"
-#include "imaging/codecs/ico.h"
+#include "imaging/codecs/icon/ico.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/fill.h"
 #include "look/cursors.h"

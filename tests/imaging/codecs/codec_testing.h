@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "imaging/access.h"
+#include "imaging/codecs/common/transparency_as.h"
 #include "imaging/codecs/image_io.h"
-#include "imaging/codecs/transparency_as.h"
 #include "imaging/copy.h"
 #include "support/corpus.h"
 #include "support/judges.h"

@@ -1,6 +1,6 @@
-#include "codec_testing.h"
 #include "core/encoding/base64.h"
-#include "imaging/codecs/jpeg.h"
+#include "imaging/codecs/codec_testing.h"
+#include "imaging/codecs/jpeg/jpeg.h"
 
 namespace orvin {
 namespace {

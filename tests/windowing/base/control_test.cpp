@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core/files/files.h"
-#include "imaging/codecs/gif.h"
+#include "imaging/codecs/gif/gif.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/fill.h"
 #include "windowing/control_canvas.h"
