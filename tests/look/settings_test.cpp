@@ -50,6 +50,7 @@ TEST(settings, are_normalised_to_the_table_of_keys) {
       {"fontname2: ", "fontname2", "Courier New"},
       {"colorname: no such file", "colorname", "?Default"},
       {"colorname: ?Fern", "colorname", "?Fern"},
+      {"colorname: ?Satin Pink 3", "colorname", "?Satin Pink 3"},
       {"framename: no such frame", "framename", "no such frame"},
       {"zoom: 9", "zoom", "4"},
       {"zoom: 9\nbordersize: 72", "zoom", "3"},
