@@ -12,7 +12,6 @@ namespace {
 struct sparkle_table {
   std::array<std::uint8_t, sparkle_table_size> noise{};
   int range = 0;
-  int changes = 0;
   int position = 0;
 };
 
@@ -23,11 +22,6 @@ sparkle_table table;
 void makesparkletable(int strength) {
   if (!changeint(table.range, 2 * std::clamp(strength, 0, max_sparkle))) return;
   for (std::uint8_t& value : table.noise) value = static_cast<std::uint8_t>(random_below(table.range));
-  addnonneg(table.changes, 1);
-}
-
-int sparkle_table_changes() {
-  return table.changes;
 }
 
 int sparkleposition() {

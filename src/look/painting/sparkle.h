@@ -12,9 +12,6 @@ inline constexpr int sparkle_table_size = 10000;
 /// Refills the table with random bytes below twice the strength, unless it was last made for that strength (0..20).
 void makesparkletable(int strength);
 
-/// How often the table was refilled.
-int sparkle_table_changes();
-
 /// Where the next noise comes from. It runs on from one operation to the next; the window system sets it to 0 before
 /// each paint, so that a repainted window keeps its grain. A position outside the table becomes 0.
 int sparkleposition();
