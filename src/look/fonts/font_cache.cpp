@@ -53,7 +53,7 @@ bool pack_into(tfontslot& slot, const font_descriptor& font) {
   return slot.blob.notempty();
 }
 
-font_answer make(const font_request& request) {
+font_answer make(const font_directive_args& request) {
   const font_descriptor font = makefontdescriptor(request.font);
   auto& slots = cache().slots;
   auto slot = std::find_if(slots.begin(), slots.end(), [&](const tfontslot& held) { return held.descriptor == font; });
@@ -67,13 +67,13 @@ font_answer make(const font_request& request) {
   return {slot->blob.notempty() || pack_into(*slot, font), static_cast<font_slot>(slot - slots.begin())};
 }
 
-font_answer find_system_slot(const font_request& request) {
+font_answer find_system_slot(const font_directive_args& request) {
   constexpr std::array<std::string_view, 3> names{"root", "fn", "fb"};
   const auto name = std::find(names.begin(), names.end(), lowertext(request.slot_name));
   return {name != names.end(), static_cast<font_slot>(name - names.begin())};
 }
 
-font_answer make_system_font(const font_request& request) {
+font_answer make_system_font(const font_directive_args& request) {
   const font_slot number = find_system_slot(request).slot;
   const font_descriptor root{std::string(first_font_alias), default_font_points, false, request.font.feather};
   const font_descriptor font = makefontdescriptor(number == root_font_slot ? root : request.font);
@@ -83,12 +83,12 @@ font_answer make_system_font(const font_request& request) {
   return {slot.blob.notempty(), number};
 }
 
-font_answer check_data(const font_request& request) {
+font_answer check_data(const font_directive_args& request) {
   const font_slot number = std::clamp(request.slot, 0, font_slot_count - 1);
   return {slot_at(number).blob.notempty() || rebuildfontslot(number, request.font.feather), number};
 }
 
-font_answer drop_expired_blobs(const font_request& /*request*/) {
+font_answer drop_expired_blobs(const font_directive_args& /*request*/) {
   for (font_slot number = first_ordinary_slot; number < font_slot_count; ++number) {
     if (slot_at(number).expiry < msclock()) slot_at(number).blob.clear();
   }
@@ -97,7 +97,7 @@ font_answer drop_expired_blobs(const font_request& /*request*/) {
 
 struct directive_entry {
   std::string_view name;
-  font_answer (*run)(const font_request&);
+  font_answer (*run)(const font_directive_args&);
 };
 
 constexpr directive_entry directives[] = {
@@ -126,7 +126,7 @@ font_slot makefontbold(std::string_view name, int size, bool bold) {
 }
 
 font_slot makesysfont(std::string_view slot_name, std::string_view name, int size, bool bold) {
-  const font_request request{.slot_name = slot_name, .font = {std::string(name), size, bold, feathering()}};
+  const font_directive_args request{.slot_name = slot_name, .font = {std::string(name), size, bold, feathering()}};
   return (slot_name.empty() ? make(request) : make_system_font(request)).slot;
 }
 
@@ -159,7 +159,7 @@ bool rebuildfontslot(font_slot slot, bool feather) {
   return pack_into(held, *held.descriptor);
 }
 
-font_answer fontdirective(std::string_view directive, const font_request& request) {
+font_answer fontdirective(std::string_view directive, const font_directive_args& request) {
   for (const directive_entry& entry : directives) {
     if (sametextnocase(entry.name, directive)) return entry.run(request);
   }

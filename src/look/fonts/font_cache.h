@@ -55,7 +55,7 @@ inline int fonttextwidth(font_slot slot, std::string_view text) {
 bool rebuildfontslot(font_slot slot, bool feather);
 
 /// What a font directive works on; each reads only what it needs.
-struct font_request {
+struct font_directive_args {
   std::string_view slot_name;
   font_descriptor font;
   font_slot slot = 0;
@@ -68,7 +68,7 @@ struct font_answer {
 
 /// Runs "make", "sysmake", "sysfind", "datacheck" or "timeouts", which drops the blobs of ordinary slots packed more
 /// than a minute ago. Case is ignored; any other directive is shown as an error.
-font_answer fontdirective(std::string_view directive, const font_request& request);
+font_answer fontdirective(std::string_view directive, const font_directive_args& request);
 
 /// How many fonts the cache has packed since it was cleared.
 int packed_font_count();
