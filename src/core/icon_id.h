@@ -151,6 +151,10 @@ enum class icon_id : int {
 
   // The program and its dialogs, 32 x 32.
   program = 500,
+  // Set aside among the dialog symbols: they draw nothing, not even the default picture.
+  set_aside_first = 501,
+  set_aside_second = 502,
+  set_aside_third = 504,
   dialog_information = 505,
   dialog_question = 506,
   dialog_error = 507,

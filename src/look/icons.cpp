@@ -8,9 +8,8 @@
 namespace orvin {
 namespace {
 
-/// Numbers among the dialog symbols that are set aside: they draw nothing, not even the default picture.
 constexpr bool is_reserved(icon_id id) {
-  return id == icon_id{501} || id == icon_id{502} || id == icon_id{504};
+  return id == icon_id::set_aside_first || id == icon_id::set_aside_second || id == icon_id::set_aside_third;
 }
 
 }  // namespace
