@@ -18,6 +18,24 @@ constexpr float touch_enlargement = 1.2F;
 constexpr int usual_border_size = 32;
 constexpr int max_border_excess = 72;
 
+/// The screens that count as large and as very large, and the automatic zoom that each class makes twice.
+constexpr extent large_screen{3840, 2160};
+constexpr extent very_large_screen{7680, 4320};
+constexpr int usual_class = 2;
+constexpr int large_class = 4;
+constexpr int very_large_class = 8;
+
+/// The zoom that a screen always has room for, and the largest that there is. In between, one step for each of these
+/// shorter sides that the screen has more than.
+constexpr int least_max_zoom = 2;
+constexpr int largest_zoom = 4;
+constexpr int room_for_one_step = 480;
+constexpr int room_for_two_steps = 800;
+
+bool at_least(extent screen, extent size) {
+  return screen.width >= size.width && screen.height >= size.height;
+}
+
 int zoomed(int length) {
   return saturate_int(std::int64_t{length} * zoomunit());
 }
@@ -37,17 +55,17 @@ float textscale() {
 }
 
 int screenresclass(extent screen) {
-  if (screen.width >= 7680 && screen.height >= 4320) return 8;
-  if (screen.width >= 3840 && screen.height >= 2160) return 4;
-  return 2;
+  if (at_least(screen, very_large_screen)) return very_large_class;
+  if (at_least(screen, large_screen)) return large_class;
+  return usual_class;
 }
 
 int maxzoom(extent screen, int bordersize) {
   const int shorter_side = std::min(screen.width, screen.height);
-  if (shorter_side <= 0) return 4;
+  if (shorter_side <= 0) return largest_zoom;
   const int room = shorter_side - std::clamp(sumints({bordersize, -usual_border_size}), 0, max_border_excess);
-  if (room <= 480) return 2;
-  return room <= 800 ? 3 : 4;
+  if (room <= room_for_one_step) return least_max_zoom;
+  return room <= room_for_two_steps ? least_max_zoom + 1 : largest_zoom;
 }
 
 int maxzoom() {

@@ -13,6 +13,27 @@ namespace {
 
 constexpr int rows_per_slant_step = 5;
 constexpr int max_bold_spread = 10;
+/// Bold spreads by this share of the cell height, in percent.
+constexpr int bold_spread_percent = 3;
+
+/// The underline is this share of the cell height thick, in percent, and at least a pixel.
+constexpr int underline_percent = 6;
+/// The strike-out line ends this many tenths of the baseline above it and is this share of the cell high, in percent.
+constexpr int strikeout_rise_tenths = 3;
+constexpr int strikeout_percent = 4;
+
+/// A dotted underline sets one pixel in this many zoomed pixels.
+constexpr int dot_period = 2;
+
+/// From this soften mode on, the pixels above and below the ink are softened too, not only those beside it.
+constexpr int all_round_soften_mode = 2;
+constexpr int softer_mode = 3;
+constexpr int softest_mode = 4;
+
+/// How much a softened pixel counts beside each inked neighbour: the less, the softer.
+constexpr int soft_own_weight = 12;
+constexpr int softer_own_weight = 8;
+constexpr int softest_own_weight = 4;
 
 using coverage_table = std::array<std::uint8_t, 256>;
 
@@ -25,14 +46,16 @@ constexpr coverage_table coverage_in_steps_of(int step) {
   return coverage;
 }
 
-/// For each value of "fontfeatherf".
-constexpr std::array<coverage_table, 4> coverage_tables{coverage_in_steps_of(255), coverage_in_steps_of(84),
-                                                        coverage_in_steps_of(50), coverage_in_steps_of(1)};
+/// The brightness steps for each value of "fontfeatherf": ink or paper only, then ever more grey levels.
+constexpr std::array<int, 4> grey_level_steps{255, 84, 50, 1};
 
-/// How much a softened pixel counts beside each inked neighbour.
+constexpr std::array<coverage_table, grey_level_steps.size()> coverage_tables{
+    coverage_in_steps_of(grey_level_steps[0]), coverage_in_steps_of(grey_level_steps[1]),
+    coverage_in_steps_of(grey_level_steps[2]), coverage_in_steps_of(grey_level_steps[3])};
+
 int own_weight(int soften) {
-  if (soften == 3) return 8;
-  return soften == 4 ? 4 : 12;
+  if (soften == softer_mode) return softer_own_weight;
+  return soften == softest_mode ? softest_own_weight : soft_own_weight;
 }
 
 /// Rows of a cell, both included.
@@ -44,13 +67,13 @@ struct row_band {
 };
 
 row_band underline_band(int height, int baseline) {
-  const int thickness = std::max(height * 6 / 100, 1);
+  const int thickness = std::max(height * underline_percent / 100, 1);
   return {std::min(baseline + 1, height - 1), std::min(baseline + thickness, height - 1)};
 }
 
 row_band strikeout_band(int height, int baseline) {
-  const int last = baseline - static_cast<int>(divide_rounded(3 * baseline, 10));
-  return {std::max(last - height * 4 / 100, 0), last};
+  const int last = baseline - static_cast<int>(divide_rounded(strikeout_rise_tenths * baseline, 10));
+  return {std::max(last - height * strikeout_percent / 100, 0), last};
 }
 
 enum class line_kind { none, solid, dotted };
@@ -134,7 +157,7 @@ private:
       if (level != glyph_paper) {
         if (owned.allows(x)) put_ink(target[x], coverage_[level]);
         if (pen_.style.bold) spread(column, row, coverage_[level]);
-      } else if (owned.allows(x) && (line == line_kind::solid || x % (2 * applied().zoomunit) != 0)) {
+      } else if (owned.allows(x) && (line == line_kind::solid || x % (dot_period * applied().zoomunit) != 0)) {
         store_pixel(target[x], color_);
       }
       if (softens()) ink_at(column, row) = 1;
@@ -142,7 +165,7 @@ private:
   }
 
   void spread(int column, int row, int coverage) {
-    const int reach = std::min(renderer_.height_ * 3 / 100, max_bold_spread);
+    const int reach = std::min(renderer_.height_ * bold_spread_percent / 100, max_bold_spread);
     for (int step = 1; step <= std::max(reach, 1); ++step) {
       spread_to(column + step, row, coverage);
       if (reach == 0) break;
@@ -163,7 +186,7 @@ private:
   void soften_row(int row) {
     const row_span columns = drawable_columns(row).within(columns_of(part_));
     if (columns.empty()) return;
-    const bool all_round = pen_.soften > 1;
+    const bool all_round = pen_.soften >= all_round_soften_mode;
     const int stride = ink_stride_;
     const std::uint8_t* ink = &ink_at(columns.left, row);
     for (int column = columns.left; column <= columns.right; ++column, ++ink) {

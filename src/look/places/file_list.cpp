@@ -33,10 +33,20 @@ constexpr int code_of_a_day = 13;
 constexpr int code_of_a_year = 416;
 constexpr int seconds_a_minute = 60;
 constexpr int seconds_an_hour = 3600;
+constexpr int minutes_an_hour = 60;
+constexpr int hours_a_day = 24;
+constexpr int months_a_year = 12;
+constexpr int longest_month = 31;
+/// Far enough that no real date is cut, near enough that a date code stays within 32 bits.
+constexpr int latest_year = 50'000;
+
+/// What a field of `datetimekey` is worth beside the one after it: two decimal digits.
+constexpr int next_two_digits = 100;
 
 calendar_time clamped(const calendar_time& time) {
-  return {std::clamp(time.year, 0, 50'000), std::clamp(time.month, 1, 12),  std::clamp(time.day, 1, 31),
-          std::clamp(time.hour, 0, 23),     std::clamp(time.minute, 0, 59), std::clamp(time.second, 0, 59)};
+  return {std::clamp(time.year, 0, latest_year),           std::clamp(time.month, 1, months_a_year),
+          std::clamp(time.day, 1, longest_month),          std::clamp(time.hour, 0, hours_a_day - 1),
+          std::clamp(time.minute, 0, minutes_an_hour - 1), std::clamp(time.second, 0, seconds_a_minute - 1)};
 }
 
 void add_time(tstr8& list, const calendar_time& time) {
@@ -94,7 +104,7 @@ std::optional<file_item> read_record(byte_reader& records) {
 /// The date and time as one number that reads YYYYMMDDhhmmss.
 std::int64_t datetimekey(const calendar_time& time) {
   std::int64_t key = time.year;
-  for (const int part : {time.month, time.day, time.hour, time.minute, time.second}) key = key * 100 + part;
+  for (const int part : {time.month, time.day, time.hour, time.minute, time.second}) key = key * next_two_digits + part;
   return key;
 }
 
