@@ -81,7 +81,7 @@ void draw_window(sheet& page, const rect& window, std::string_view title) {
 
   page.paint(inside, filled_box{{.color = standard.background}});
   page.paint(row(0), filled_box{{.color = title_look().background}});
-  page.paint(window, styled_frame{frame, applied().frame_style, lookbordersize()}, rounded);
+  page.paint(window, styled_frame{frame, lookframestyle(), lookbordersize()}, rounded);
   page.label(row(0), title, title_look().text);
   page.paint(row(1).inset(1), filled_box{{.color = standard.highlight}}, rounded);
   page.label(row(1), "Selected", standard.text_highlight);

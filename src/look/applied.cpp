@@ -5,10 +5,6 @@
 
 namespace orvin {
 
-int looktextheight() {
-  return applied().text_height;
-}
-
 int large_title_height() {
   return static_cast<int>(divide_rounded(3 * looktextheight(), 2));
 }
@@ -43,10 +39,6 @@ int fine_drag_threshold() {
 
 std::string_view shadetexture() {
   return applied().shaderound ? "g-50" : "g50";
-}
-
-int framemargin() {
-  return applied().frame_best_size;
 }
 
 }  // namespace orvin

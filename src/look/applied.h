@@ -1,4 +1,6 @@
 // The look in force: what `applysettings` last made of the system settings. Everything here changes only then.
+// The applying keeps the values as the settings give them; the look worked out from them is kept where it is worked
+// out, and read through the functions below and those of "look/zoom.h".
 #pragma once
 
 #include <string>
@@ -56,27 +58,24 @@ struct applied_settings {
   bool safearea = false;
   bool splash = false;
   bool lockposition = false;  ///< not stored: see `setlockposition`
-
-  // Worked out from the above.
-  int zoomunit = 1;
-  float textscale = 1;
-  int text_height = 14;
-  std::string frame_style;
-  int frame_best_size = 0;
-  int frame_style_changes = 0;
-  look_entries entries;
 };
 
 /// The same object for the whole run, so references into it stay valid.
 const applied_settings& applied();
 
+/// The scheme's entries with their fonts and frame colours. The same object for the whole run.
+const look_entries& lookentries();
+
 /// The look entries of ordinary controls and of title areas.
 inline const tvirtualinfo& standard_look() {
-  return applied().entries.standard;
+  return lookentries().standard;
 }
 inline const tvirtualinfo& title_look() {
-  return applied().entries.title;
+  return lookentries().title;
 }
+
+/// The frame style that "framename" names, as `findframestyle` gave it.
+const std::string& lookframestyle();
 
 /// The height of a line of the interface's fonts, regular or bold, and one and a half times that for large titles.
 int looktextheight();

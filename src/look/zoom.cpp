@@ -46,14 +46,6 @@ int enlarged(int length, float scale) {
 
 }  // namespace
 
-int zoomunit() {
-  return applied().zoomunit;
-}
-
-float textscale() {
-  return applied().textscale;
-}
-
 int screenresclass(extent screen) {
   if (at_least(screen, very_large_screen)) return very_large_class;
   if (at_least(screen, large_screen)) return large_class;

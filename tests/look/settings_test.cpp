@@ -125,7 +125,7 @@ TEST(settings, keep_text_visible_and_fill_the_frame_in) {
   ASSERT_TRUE(writetextfile(syssettingspath(), "framename: \r\n"));
   restart();
   EXPECT_EQ(applied().framename, "");
-  EXPECT_EQ(applied().frame_style, findframestyle("Double 4"));
+  EXPECT_EQ(lookframestyle(), findframestyle("Double 4"));
 }
 
 TEST(settings, cost_no_font_and_no_write_while_unchanged) {

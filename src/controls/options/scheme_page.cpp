@@ -154,7 +154,7 @@ void scheme_page::run(std::string_view command) {
 void scheme_page::save_applied_scheme() {
   const std::optional<std::string> path = ask_scheme_file(page_.system());
   if (!path) return;
-  if (const status written = writetextfile(*path, schemefrominfo(applied().entries)); written) {
+  if (const status written = writetextfile(*path, schemefrominfo(lookentries())); written) {
     fillschememenus();
   } else {
     showerror(page_.system(), written.text());

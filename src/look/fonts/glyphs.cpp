@@ -7,6 +7,7 @@
 #include "look/applied.h"
 #include "look/fonts/font_blob.h"
 #include "look/fonts/glyph_runs.h"
+#include "look/zoom.h"
 
 namespace orvin {
 namespace {
@@ -157,7 +158,7 @@ private:
       if (level != glyph_paper) {
         if (owned.allows(x)) put_ink(target[x], coverage_[level]);
         if (pen_.style.bold) spread(column, row, coverage_[level]);
-      } else if (owned.allows(x) && (line == line_kind::solid || x % (dot_period * applied().zoomunit) != 0)) {
+      } else if (owned.allows(x) && (line == line_kind::solid || x % (dot_period * zoomunit()) != 0)) {
         store_pixel(target[x], color_);
       }
       if (softens()) ink_at(column, row) = 1;

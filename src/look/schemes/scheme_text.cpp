@@ -55,7 +55,7 @@ std::optional<std::string> read_col2(std::string_view characters) {
 }
 
 std::optional<std::string> read_col3(std::string_view groups) {
-  look_entries entries = applied().entries;
+  look_entries entries = lookentries();
   bool found = false;
   for (; groups.size() >= col3_group_size; groups.remove_prefix(col3_group_size)) {
     const colorvalue tagged = colorafromtext(groups.substr(0, col3_group_size), 0);

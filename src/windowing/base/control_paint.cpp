@@ -119,7 +119,7 @@ void tbasiccontrol::paintborder(control_canvas& target) const {
       .corner_color = windowkind_ == window_kind::main ? info.entry->frame_outer : nocolor,
       .sparkle = (style_.sparkleoverride < 0 ? applied().sparkle : style_.sparkleoverride) > 0,
   };
-  target.drawborder(info.local, frame, {.bands = info.borderwidth, .frame_style = applied().frame_style});
+  target.drawborder(info.local, frame, {.bands = info.borderwidth, .frame_style = lookframestyle()});
 }
 
 void tbasiccontrol::paintpicture(control_canvas& target) const {

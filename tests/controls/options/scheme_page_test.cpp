@@ -143,7 +143,7 @@ TEST_F(scheme_options, paste_replace_takes_only_the_colours_that_the_text_names)
 TEST_F(scheme_options, a_text_without_a_scheme_is_refused_by_every_paste) {
   pick_row("Custom 1");
   clipsettext("colour me surprised");
-  const look_entries before = applied().entries;
+  const look_entries before = lookentries();
   for (const auto& [command, asks] :
        {std::pair("Paste and Use", false), std::pair("Paste Replace...", true), std::pair("Paste New...", true)}) {
     run_menu(command);
@@ -152,7 +152,7 @@ TEST_F(scheme_options, a_text_without_a_scheme_is_refused_by_every_paste) {
     ui->click("Close");
   }
   EXPECT_EQ(applied().colorname, "?custom0");
-  EXPECT_EQ(applied().entries, before);
+  EXPECT_EQ(lookentries(), before);
   EXPECT_THAT(saved_scheme_names(), testing::IsEmpty());
 }
 
