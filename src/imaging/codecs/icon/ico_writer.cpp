@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "imaging/access.h"
 #include "imaging/alpha.h"
 #include "imaging/codecs/bmp/dib.h"
+#include "imaging/codecs/common/color_table.h"
 #include "imaging/codecs/common/palette.h"
 #include "imaging/codecs/icon/ani.h"
 #include "imaging/codecs/icon/ico.h"
@@ -27,18 +29,20 @@ tbasicimage stretched_square(const raster& image, int side) {
   return square;
 }
 
-/// Without alpha, the screen shows through where the mask says so, inverted by the pixel's colour: black leaves it be.
-tbasicimage black_where_transparent(tbasicimage square) {
-  for (pixel32& pixel : square.pixels<pixel32>().all()) {
-    if (pixel.alpha == alpha_transparent) pixel = {};
-  }
-  return square;
+/// What a pixel shows in an entry without alpha. The screen shows through where the mask says so, inverted by the
+/// pixel's colour: black leaves it be.
+constexpr pixel32 shown_without_alpha(pixel32 pixel) {
+  return pixel.alpha == alpha_transparent ? pixel32{} : pixel;
 }
 
-/// The depth for the colours of `image`, with room for the black that the transparent pixels of its square need.
-int fitting_bits(const raster& image, const tbasicimage& square) {
-  return std::max(suggestbits(image, imagerect(image)),
-                  suggestbits(black_where_transparent(square), imagerect(square)));
+/// The depth for the colours of a square, alpha aside, with room for those that it shows without alpha.
+int fitting_bits(const tbasicimage& square) {
+  color_table own;
+  color_table shown;
+  for (const pixel32 pixel : square.pixels<pixel32>().all()) {
+    if (!own.intern(opaque_color(pixel)) || !shown.intern(opaque_color(shown_without_alpha(pixel)))) return 24;
+  }
+  return std::max(index_bits_for(own.count()), index_bits_for(shown.count()));
 }
 
 point hotspot_of(const tbasicimage& square, point wanted) {
@@ -65,14 +69,18 @@ void write_rows(tstr8& data, const tbasicimage& square, int bits, function&& sto
   }
 }
 
-void write_indexed_colors(tstr8& data, tbasicimage square, int bits) {
+void write_indexed_colors(tstr8& data, const tbasicimage& square, int bits) {
   const int entries = 1 << bits;
-  const bool needs_black = alphastats(square)->transparent_seen || lacksopaquealpha(square);
-  const color_table palette = collectpalette(square, needs_black ? black_color : nocolor, entries);
+  const std::optional<alpha_statistics> alphas = alphastats(square);
+  const bool needs_black = alphas->transparent_seen || !alphas->opaque_seen;
+  // The palette may recolour the picture to make it fit.
+  tbasicimage shown = square;
+  for (pixel32& pixel : shown.pixels<pixel32>().all()) pixel = shown_without_alpha(pixel);
+  const color_table palette = collectpalette(shown, needs_black ? black_color : nocolor, entries);
   for (const pixel32 color : palette.colors()) data.addbytes({color.blue, color.green, color.red, 0});
   for (int unused = palette.count(); unused < entries; ++unused) data.addint32(0);
 
-  write_rows(data, square, bits, [&](std::span<std::uint8_t> row, std::size_t x, pixel32 pixel) {
+  write_rows(data, shown, bits, [&](std::span<std::uint8_t> row, std::size_t x, pixel32 pixel) {
     pack_index(row, x, bits, findpaletteindex(palette, opaque_color(pixel)));
   });
 }
@@ -80,6 +88,7 @@ void write_indexed_colors(tstr8& data, tbasicimage square, int bits) {
 void write_direct_colors(tstr8& data, const tbasicimage& square, int bits) {
   const std::size_t pixel_size = bits / 8;
   write_rows(data, square, bits, [&](std::span<std::uint8_t> row, std::size_t x, pixel32 pixel) {
+    if (bits != 32) pixel = shown_without_alpha(pixel);
     const std::array channels{pixel.blue, pixel.green, pixel.red, std::max(pixel.alpha, ico_invisible_alpha)};
     std::copy_n(channels.begin(), pixel_size, row.subspan(x * pixel_size).begin());
   });
@@ -93,9 +102,9 @@ tstr8 bitmap_entry(const tbasicimage& square, int bits) {
   tstr8 data;
   write_dib_header(data, header);
   if (header.indexed()) {
-    write_indexed_colors(data, black_where_transparent(square), bits);
+    write_indexed_colors(data, square, bits);
   } else {
-    write_direct_colors(data, bits == 32 ? square : black_where_transparent(square), bits);
+    write_direct_colors(data, square, bits);
   }
   write_rows(data, square, 1, [](std::span<std::uint8_t> row, std::size_t x, pixel32 pixel) {
     pack_index(row, x, 1, pixel.alpha == alpha_transparent ? 1 : 0);
@@ -119,25 +128,33 @@ void write_directory(encoded_icon& icon, ico_type type, int side, int entry_size
   file.addint32(ico_header_size + ico_entry_size);
 }
 
-result<encoded_icon> encode_icon(const raster& image, const icon_options& options) {
-  const tbasicimage square = stretched_square(image, side_for(image, options.size));
-  const bool as_png = options.png && image.bits() == 32;
-  encoded_icon icon{.bits = as_png ? 32 : options.bits, .hotspot = hotspot_of(square, options.hotspot)};
-  if (icon.bits <= 0) icon.bits = fitting_bits(image, square);
+/// Encodes a square of the icon's side, at the depth that `options` gives: 32 for a PNG entry.
+result<encoded_icon> encode_square(const tbasicimage& square, const icon_options& options) {
+  encoded_icon icon{.bits = options.png ? 32 : options.bits, .hotspot = hotspot_of(square, options.hotspot)};
   if (!is_icon_depth(icon.bits)) return error::task_failed;
 
-  const result<tstr8> entry = as_png ? pngwrite(square) : bitmap_entry(square, icon.bits);
+  const result<tstr8> entry = options.png ? pngwrite(square) : bitmap_entry(square, icon.bits);
   if (!entry) return entry.failure();
   write_directory(icon, options.cursor ? ico_cursor : ico_icon, square.width(), entry->length());
   icon.bytes.add(*entry);
   return icon;
 }
 
+result<encoded_icon> encode_icon(const raster& image, icon_options options) {
+  const tbasicimage square = stretched_square(image, side_for(image, options.size));
+  options.png = options.png && image.bits() == 32;
+  // A stretch that drops colours does not lower the depth: all of the source's colours count.
+  if (!options.png && options.bits <= 0) {
+    options.bits = std::max(suggestbits(image, imagerect(image)), fitting_bits(square));
+  }
+  return encode_square(square, options);
+}
+
 int bits_for_frames(std::span<const tbasicimage> squares) {
   int bits = 1;
   for (const tbasicimage& square : squares) {
     if (alphastats(square)->partial_seen) return 32;
-    bits = std::max(bits, fitting_bits(square, square));
+    bits = std::max(bits, fitting_bits(square));
   }
   return bits;
 }
@@ -149,7 +166,7 @@ result<encoded_icon> encode_animation(std::span<const tbasicimage> squares, icon
 
   std::vector<tstr8> cursors;
   for (const tbasicimage& square : squares) {
-    result<encoded_icon> frame = encode_icon(square, cursor);
+    result<encoded_icon> frame = encode_square(square, cursor);
     if (!frame) return frame;
     cursors.push_back(std::move(frame->bytes));
   }
@@ -174,7 +191,7 @@ result<encoded_icon> encode_icon_file(const icon_frames& frames, std::string_vie
                           .size = options.size,
                           .bits = options.bits > 0 ? std::min(options.bits, 32) : bits_for_frames(squares),
                           .hotspot = options.hotspot};
-  return animated ? encode_animation(squares, icon, options) : encode_icon(squares.front(), icon);
+  return animated ? encode_animation(squares, icon, options) : encode_square(squares.front(), icon);
 }
 
 /// One cell of a strip as a picture of its own, with the strip's delay.
