@@ -23,8 +23,9 @@ constexpr std::array<std::array<int, bead_size>, bead_size> bead_shades{{
     {-11, -17, -22, -11},
 }};
 
-/// A colour that looks like the key and is not it.
-pixel24 beside_key(pixel24 key) {
+/// Every channel of the key one step up when its red is below 3, else one step down: a colour that looks like the key
+/// and is not it.
+pixel24 shifted_one_step(pixel24 key) {
   const int step = key.red < 3 ? 1 : -1;
   const auto moved = [step](int channel) { return clamp_byte(channel + step); };
   return {moved(key.blue), moved(key.green), moved(key.red)};
@@ -43,7 +44,8 @@ pixel_type bead_cell(pixel_type pixel, int shade, std::optional<pixel24> key) {
   const auto lit = [shade](int channel) { return clamp_byte(channel * (255 + shade) / 255); };
   store_pixel(pixel, {lit(color.blue), lit(color.green), lit(color.red), color.alpha});
   if (key && matches_key(pixel, *key)) {
-    const pixel24 other = std::is_same_v<pixel_type, pixel8> ? to_pixel24(beside_key(*key).red) : beside_key(*key);
+    const pixel24 other =
+        std::is_same_v<pixel_type, pixel8> ? to_pixel24(shifted_one_step(*key).red) : shifted_one_step(*key);
     store_pixel(pixel, {other.blue, other.green, other.red, color.alpha});
   }
   return pixel;

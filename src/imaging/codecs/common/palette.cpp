@@ -12,8 +12,9 @@ namespace {
 constexpr int step_increase = 10;
 constexpr int coarsest_step = 240;
 
-/// The colour that stands in for others that would become the key.
-pixel32 beside(pixel32 key) {
+/// The key with every channel clamped to 1..254, and its red one higher when that leaves it the key. It stands in for
+/// the colours that would become the key.
+pixel32 clamped_inward(pixel32 key) {
   const auto inside = [](std::uint8_t channel) { return std::clamp<std::uint8_t>(channel, 1, 254); };
   pixel32 replacement{inside(key.blue), inside(key.green), inside(key.red), alpha_opaque};
   if (replacement == key) ++replacement.red;
@@ -22,7 +23,7 @@ pixel32 beside(pixel32 key) {
 
 class quantiser {
 public:
-  quantiser(pixel32 key, int step) : key_(key), replacement_(beside(key)) {
+  quantiser(pixel32 key, int step) : key_(key), replacement_(clamped_inward(key)) {
     for (int value = 0; value < 256; ++value) stepped_[value] = static_cast<std::uint8_t>(value / step * step);
   }
 

@@ -36,16 +36,16 @@ public:
   [[nodiscard]] pixel32 pngreducecolor(pixel32 pixel) const {
     const std::uint8_t alpha = alpha_[pixel.alpha];
     const colorvalue exact = color_from_pixel(pixel);
-    if (exact == key_ || beside_pure(exact) != exact) return pixel_from_color(exact, alpha);
+    if (exact == key_ || nudged_if_pure(exact) != exact) return pixel_from_color(exact, alpha);
 
     const colorvalue stepped = rgbcolor(channel_[pixel.red], channel_[pixel.green], channel_[pixel.blue]);
-    if (stepped == key_) return pixel_from_color(key_ == white_color ? beside_pure(key_) : white_color, alpha);
-    return pixel_from_color(beside_pure(stepped), alpha);
+    if (stepped == key_) return pixel_from_color(key_ == white_color ? nudged_if_pure(key_) : white_color, alpha);
+    return pixel_from_color(nudged_if_pure(stepped), alpha);
   }
 
 private:
-  /// A neighbour of white, black, red, green or blue; any other colour itself.
-  static constexpr colorvalue beside_pure(colorvalue color) {
+  /// White, black, red, green and blue moved to a neighbour; any other colour itself.
+  static constexpr colorvalue nudged_if_pure(colorvalue color) {
     // In all five every channel is 0 or 255, which one test rules out for nearly every pixel of a photograph.
     constexpr colorvalue lowest_bits = 0x010101;
     if ((color & lowest_bits) * 255 != color) return color;
