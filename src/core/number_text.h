@@ -59,7 +59,7 @@ enum class digit_grouping { plain, commas };
 /// Drops a final ".0", and shortens a final ".10" or ".100" to ".1".
 [[nodiscard]] std::string trimpointzero(std::string_view number);
 
-// Sizes, in steps of 1000. Those that take a `fixed_point` want `to_fixed(bytes)`.
+// Sizes, in steps of 1000. Those that take a `fixed_point` want `to_fixed(bytes)`. A negative size keeps its sign.
 
 enum class unit_word { omitted, shown };
 
@@ -73,7 +73,6 @@ struct size_decimals {
 /// "1,536 B".
 [[nodiscard]] std::string bytestext(unit_word unit, std::int64_t bytes);
 [[nodiscard]] std::string kbtext(int decimals, unit_word unit, fixed_point size);
-/// A negative size is taken for a 32-bit count that overflowed, and shown as the largest such count.
 [[nodiscard]] std::string mbtext(int decimals, unit_word unit, fixed_point size);
 [[nodiscard]] std::string gbtext(int decimals, unit_word unit, fixed_point size);
 
