@@ -226,5 +226,18 @@ TEST(icon_file_writer, makes_a_frame_of_each_cell) {
   EXPECT_EQ(iconfilewrite(strip, "png").outcome(), error::task_failed);
 }
 
+TEST(icon_file_writer, finds_room_for_every_colour_of_a_frame_and_for_black_behind_transparency) {
+  const auto bits_for = [](const pixel_list& first_pixels) {
+    tbasicimage frame = square_of(16, red);
+    for (int x = 0; x < std::ssize(first_pixels); ++x) imagesetpixel(frame, {x, 0}, first_pixels[x]);
+    return iconfilewrite(frame, "cur")->bits;
+  };
+  EXPECT_EQ(bits_for({}), 1);
+  EXPECT_EQ(bits_for({rgba(255, 0, 0, 0)}), 1);
+  EXPECT_EQ(bits_for({rgba(0, 255, 0, 0), rgba(0, 0, 255, 0)}), 4);
+  EXPECT_EQ(bits_for({white, rgba(255, 0, 0, 0)}), 4);
+  EXPECT_EQ(bits_for({rgba(255, 0, 0, 128)}), 32);
+}
+
 }  // namespace
 }  // namespace orvin
