@@ -139,7 +139,7 @@ std::string tstr8::slicetext(int index, int count) const {
   return str8totext(slice(index, count));
 }
 
-std::string tstr8::slicetextpos(int position, int count) const {
+std::string tstr8::copytext(int position, int count) const {
   return position > 0 ? slicetext(position - 1, count) : std::string();
 }
 

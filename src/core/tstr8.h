@@ -97,8 +97,7 @@ public:
   /// Up to `count` bytes from `index`; nothing when the index is outside the content.
   [[nodiscard]] byte_view slice(int index, int count) const;
   [[nodiscard]] std::string slicetext(int index, int count) const;
-  /// As `slicetext`, from a position that counts from 1; nothing for a position below 1.
-  [[nodiscard]] std::string slicetextpos(int position, int count) const;
+  [[nodiscard]] std::string copytext(int position, int count) const;
 
   /// Zeroes `target`, then copies up to `count` bytes from `index` into it. Bytes outside the content stay zero.
   void copytobuffer(std::span<std::uint8_t> target, int count, std::int64_t index) const;

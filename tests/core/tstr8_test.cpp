@@ -88,7 +88,7 @@ TEST(tstr8, cuts_ranges_to_the_source_and_reports_those_that_miss_it) {
   EXPECT_TRUE(bytes.insertrange(source, 1, 2, max_int));
   EXPECT_TRUE(bytes.addcopy(source, 2, max_int));
   EXPECT_EQ(bytes.gettext(), "a23b123");
-  EXPECT_EQ(bytes.slicetextpos(4, 2), "b1");
+  EXPECT_EQ(bytes.copytext(4, 2), "b1");
   EXPECT_EQ(bytes.slicetext(-1, 3), "");
   str8del(bytes, 2, max_int);
   EXPECT_EQ(bytes.gettext(), "a");
