@@ -97,6 +97,8 @@ public:
   /// Up to `count` bytes from `index`; nothing when the index is outside the content.
   [[nodiscard]] byte_view slice(int index, int count) const;
   [[nodiscard]] std::string slicetext(int index, int count) const;
+  /// As `slicetext`, from a position that counts from 1. Unlike the free `copytext`, which moves a position below 1 up
+  /// to 1, this one reads nothing there, as `slicetext` does outside the content.
   [[nodiscard]] std::string copytext(int position, int count) const;
 
   /// Zeroes `target`, then copies up to `count` bytes from `index` into it. Bytes outside the content stay zero.
