@@ -66,7 +66,7 @@ void forget_picture_box_file() {
 // The picture
 
 tea_header tbasictea::header() const {
-  return teaheader(data_).value_or(tea_header{{.version = 1}});
+  return teaheader(data_).value_or(tea_header{emptyflags_});
 }
 
 bool tbasictea::setdata(byte_view picture) {
@@ -85,6 +85,8 @@ bool tbasictea::setdata(byte_view picture) {
 
 void tbasictea::clear() {
   data_ = {};
+  emptyflags_.transparent = true;
+  emptyflags_.syscolors = true;
   requestpaint();
 }
 
