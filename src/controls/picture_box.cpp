@@ -2,6 +2,7 @@
 #include "controls/picture_box.h"
 
 #include <algorithm>
+#include <array>
 
 #include "controls/dialogs/file_dialogs.h"
 #include "controls/dialogs/standard_dialogs.h"
@@ -45,6 +46,54 @@ status done_if(bool succeeded) {
   return succeeded ? status() : error::task_failed;
 }
 
+/// Which boxes offer an item of the menu.
+enum class box_kind { any, with_default, with_syscolors };
+
+/// What an item of the menu needs, to be picked.
+enum class needed { nothing, picture, clipboard_picture };
+
+/// An item of the menu; one without a command is a heading.
+struct menu_entry {
+  std::string_view caption;
+  icon_id icon;
+  std::string_view command;
+  std::string_view help;
+  needed needs = needed::nothing;
+  box_kind offered = box_kind::any;
+  bool tea_options::*tick = nullptr;  ///< the flag that the item switches, and that ticks it
+  bool starts_group = false;
+};
+
+constexpr auto menu_entries = std::to_array<menu_entry>({
+    {"Edit Options", icon_id::none, {}, "Edit options"},
+    {"Copy", icon_id::copy, "tea.copy", "Copy image to clipboard", needed::picture},
+    {"Paste", icon_id::paste, "tea.pastebasic", "Paste image from clipboard with transparency",
+     needed::clipboard_picture},
+    {"Paste Solid", icon_id::paste, "tea.pastesolid", "Paste image from clipboard without transparency",
+     needed::clipboard_picture},
+    {"Default Image...", icon_id::refresh, "tea.default", "Restore default image", needed::picture,
+     box_kind::with_default},
+    {"Transparent", icon_id::none, "tea.toggletrans",
+     "Ticked: Draw image with transparent pixels - top-left pixel color used as transparent color | "
+     "Not Ticked: Draw image without transparent pixels",
+     needed::picture, box_kind::any, &tea_options::transparent, true},
+    {"System Colors", icon_id::none, "tea.togglesyscolors",
+     "Ticked: Draw black image pixels (0,0,0) as current font color | Not Ticked: Draw image pixels normally",
+     needed::picture, box_kind::with_syscolors, &tea_options::syscolors},
+    {"File Options", icon_id::none, {}, "File options"},
+    {"Open", icon_id::open, "tea.open", "Open image from file"},
+    {"Save As", icon_id::save, "tea.save", "Save image to file", needed::picture},
+});
+
+bool is_offered(box_kind kind, const picture_box_options& options) {
+  switch (kind) {
+    case box_kind::with_default: return options.offerdefault;
+    case box_kind::with_syscolors: return options.allowsyscolors;
+    case box_kind::any: break;
+  }
+  return true;
+}
+
 }  // namespace
 
 tbasictea::tbasictea(control_owner owner) : tbasiccontrol(owner) {
@@ -66,7 +115,7 @@ void forget_picture_box_file() {
 // The picture
 
 tea_header tbasictea::header() const {
-  return teaheader(data_).value_or(tea_header{{.version = 1}});
+  return teaheader(data_).value_or(tea_header{emptyflags_});
 }
 
 bool tbasictea::setdata(byte_view picture) {
@@ -85,6 +134,8 @@ bool tbasictea::setdata(byte_view picture) {
 
 void tbasictea::clear() {
   data_ = {};
+  emptyflags_.transparent = true;
+  emptyflags_.syscolors = true;
   requestpaint();
 }
 
@@ -188,36 +239,30 @@ status tbasictea::set_flag(bool tea_options::*flag, bool on) {
 // Menu and links
 
 void tbasictea::fillmenu(menu_request& menu) {
-  const auto add_item = [&](icon_id icon, const char* caption, const char* command, const char* help, bool enabled) {
-    menulistadd(menu.list, {.icon = icon, .caption = caption, .help = help, .command = command, .enabled = enabled});
-  };
   const bool present = !data_.isempty();
   const bool can_paste = cliphasimage();
+  const auto has = [&](needed needs) {
+    switch (needs) {
+      case needed::picture: return present;
+      case needed::clipboard_picture: return can_paste;
+      case needed::nothing: break;
+    }
+    return true;
+  };
   menu.key = "tea.1";
-
-  menulistaddtitle(menu.list, "Edit Options", "Edit options");
-  add_item(icon_id::copy, "Copy", "tea.copy", "Copy image to clipboard", present);
-  add_item(icon_id::paste, "Paste", "tea.pastebasic", "Paste image from clipboard with transparency", can_paste);
-  add_item(icon_id::paste, "Paste Solid", "tea.pastesolid", "Paste image from clipboard without transparency",
-           can_paste);
-  if (options_.offerdefault) {
-    add_item(icon_id::refresh, "Default Image...", "tea.default", "Restore default image", present);
+  for (const menu_entry& entry : menu_entries) {
+    if (!is_offered(entry.offered, options_)) continue;
+    if (entry.starts_group) menulistaddseparator(menu.list);
+    if (entry.command.empty()) {
+      menulistaddtitle(menu.list, entry.caption, entry.help);
+      continue;
+    }
+    menulistadd(menu.list, {.icon = entry.tick != nullptr ? menutickicon(present && header().*entry.tick) : entry.icon,
+                            .caption = std::string(entry.caption),
+                            .help = std::string(entry.help),
+                            .command = std::string(entry.command),
+                            .enabled = has(entry.needs)});
   }
-
-  menulistaddseparator(menu.list);
-  add_item(menutickicon(present && header().transparent), "Transparent", "tea.toggletrans",
-           "Ticked: Draw image with transparent pixels - top-left pixel color used as transparent color | "
-           "Not Ticked: Draw image without transparent pixels",
-           present);
-  if (options_.allowsyscolors) {
-    add_item(menutickicon(present && header().syscolors), "System Colors", "tea.togglesyscolors",
-             "Ticked: Draw black image pixels (0,0,0) as current font color | Not Ticked: Draw image pixels normally",
-             present);
-  }
-
-  menulistaddtitle(menu.list, "File Options", "File options");
-  add_item(icon_id::open, "Open", "tea.open", "Open image from file", true);
-  add_item(icon_id::save, "Save As", "tea.save", "Save image to file", present);
 }
 
 bool tbasictea::menucommand(std::string_view /*menu_name*/, const command_report& pick) {

@@ -35,6 +35,7 @@ public:
   /// Takes a TEA picture, byte for byte where it is within the maximum size, else shrunk with its shape kept. False,
   /// and no change, for anything else.
   bool setdata(byte_view picture);
+  /// Takes the picture away. The table then gives both flags as on.
   void clear();
 
   /// The same from an image of 8, 24 or 32 bits, and back.
@@ -93,6 +94,8 @@ private:
   extent maxsize_ = {20, 20};
   std::array<control_ref<tbasictoolbar>, 2> toolbars_;
   std::int64_t linksdue_ = 0;
+  /// The flags while there is no picture: none in a new box, both once a picture was taken away.
+  tea_options emptyflags_ = {.version = 1, .transparent = false, .syscolors = false};
 };
 
 tbasictea& addtea(tbasiccontrol& parent, extent maxsize, std::string_view caption, std::string_view hint = {});

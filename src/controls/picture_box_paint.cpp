@@ -54,8 +54,8 @@ std::array<tbasictea::table_row, row_count> tbasictea::table() const {
                                          : textordefault(options_.emptytext, "( Not in use )");
   return {{
       {"Dimensions", dimensions},
-      {"Transparent", yes_or_no(present && picture.transparent)},
-      {"System Colors", yes_or_no(present && picture.syscolors)},
+      {"Transparent", yes_or_no(picture.transparent)},
+      {"System Colors", yes_or_no(picture.syscolors)},
       {"Size", bytestext(unit_word::shown, data_.length())},
       {"Type", std::to_string(picture.version)},
   }};

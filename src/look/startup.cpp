@@ -6,6 +6,7 @@
 #include "core/files/files.h"
 #include "core/files/memory_files.h"
 #include "core/system/folders.h"
+#include "core/system/history.h"
 #include "core/system/hooks.h"
 #include "core/system/idle.h"
 #include "core/system/main_loop.h"
@@ -40,6 +41,7 @@ void startsystem() {
   set_instance_number(platform::process_id());
   addbuiltinframestyles();
   reset_timers();
+  clear_histories();
   reset_input_marks();
   corehooks().check_cursor_size = follow_system_cursor_size;
   corehooks().save_all_settings = saveallsettings;

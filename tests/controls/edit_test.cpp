@@ -36,8 +36,10 @@ TEST_F(edit_field, undo_takes_back_a_run_of_edits_and_then_itself) {
   ui.type("c");
   field.clearundo();
   ui.type("de");
+  EXPECT_FALSE(field.canundo()) << "the typing goes on in the group that was begun";
+  ui.press(key_code::backspace);
   field.undo();
-  EXPECT_EQ(field.text(), "c");
+  EXPECT_EQ(field.text(), "cde");
 }
 
 TEST_F(edit_field, keeps_one_line_within_the_limit) {
@@ -135,21 +137,28 @@ TEST_F(edit_field, a_password_is_only_cleared_on_ok) {
   EXPECT_FALSE(field.canundo());
 }
 
-TEST_F(edit_field, a_picker_takes_clicks_anywhere_and_no_typing) {
+TEST_F(edit_field, a_picker_takes_clicks_anywhere_but_on_its_icon_and_no_typing) {
   int clicks = 0;
+  int icon_clicks = 0;
   field.options().onclick = [&] { ++clicks; };
   ui.click(field);
   EXPECT_EQ(clicks, 0);
 
   field.makepicker();
   field.seticon(icon_id::plain_document);
-  ui.click(field.bounds().origin() + point{8, 8});
+  const point on_icon = field.bounds().origin() + point{8, 8};
+  ui.click(on_icon);
   ui.click(field);
   ui.click(near_right_edge());
   ui.type("x");
-  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(clicks, 2);
   EXPECT_EQ(field.text(), "");
   EXPECT_EQ(field.hinttext(), "Show list");
+
+  field.options().oniconclick = [&] { ++icon_clicks; };
+  ui.click(on_icon);
+  EXPECT_EQ(icon_clicks, 1);
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -48,6 +48,21 @@ TEST_F(picture_box, switches_its_flags_from_the_menu) {
   EXPECT_FALSE(box.runcommand("tea.brew"));
 }
 
+TEST_F(picture_box, gives_no_flags_at_first_and_both_once_the_picture_is_taken_away) {
+  const auto flags_on = [&] {
+    ui.settle();
+    return std::ranges::count(ui.captions(), "Yes");
+  };
+  EXPECT_EQ(flags_on(), 0);
+  box.setdata(tea({8, 8}, {.transparent = false, .syscolors = false}));
+  EXPECT_EQ(flags_on(), 0);
+  run("tea.default");
+  ui.click("OK");
+  EXPECT_TRUE(box.getdata().isempty());
+  EXPECT_TRUE(ui.shows("( Not in use )"));
+  EXPECT_EQ(flags_on(), 2);
+}
+
 TEST_F(picture_box, copies_pastes_and_saves) {
   box.setdata(tea({8, 6}, {}));
   run("tea.copy");

@@ -7,6 +7,7 @@
 #include "core/files/files.h"
 #include "core/system/directives.h"
 #include "core/system/folders.h"
+#include "core/system/history.h"
 #include "core/system/main_loop.h"
 #include "core/tracking.h"
 #include "look/fonts/font_cache.h"
@@ -254,6 +255,15 @@ TEST(startup, runs_once_and_the_halt_saves_once) {
   EXPECT_FALSE(syssettingsloaded());
   haltsystem();
   EXPECT_THAT(*readtextfile(syssettingspath()), HasSubstr("sparkle: 3\r\n"));
+}
+
+TEST(startup, begins_every_history_empty) {
+  test_look look;
+  historyadd("opensave", "/photos/");
+  startsystem();
+  EXPECT_TRUE(historycurrent("opensave")) << "a second start-up does nothing";
+  restart();
+  EXPECT_FALSE(historycurrent("opensave"));
 }
 
 TEST(startup, keeps_counting_what_was_made_before_it) {

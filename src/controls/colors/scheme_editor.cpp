@@ -67,10 +67,6 @@ void tbasiccolors::buildlist() {
   entries_ = scheme_entries;
   options_.columns = 2;
   options_.followscheme = true;
-  options_.showcaptions = true;
-  options_.allowedit = true;
-  options_.compact = false;
-  options_.reportpick = false;
   load_applied_scheme();
   requestparentlayout();
 }
@@ -111,9 +107,8 @@ void tbasiccolors::write_back(std::string_view name, bool apply) {
 }
 
 void tbasiccolors::timer() {
-  if (std::exchange(edited_, false)) {
-    if (options_.followscheme) write_back(schemename_, schemename_ == applied().colorname);
-    fireevent(options_.onschemechange);
+  if (std::exchange(edited_, false) && options_.followscheme) {
+    write_back(schemename_, schemename_ == applied().colorname);
   }
   // Any apply may have brought another scheme, or new colours for this one.
   if (options_.followscheme && loaded_apply_ != applycount()) load_applied_scheme();

@@ -25,14 +25,8 @@ struct scheme_entry {
 struct scheme_editor_options {
   int columns = 4;            ///< swatches in a row; 0 for all
   bool followscheme = false;  ///< shows the applied scheme, and writes the user's changes back to it
-  bool showcaptions = true;
-  bool allowedit = true;
-  bool compact = false;     ///< no gaps, headings or captions; the rows share the height
-  bool reportpick = false;  ///< a click calls `onpickcolor` and edits nothing
 
-  std::function<void(colorvalue color)> onpickcolor = {};
-  std::function<void()> onschemechange = {};  ///< after the user's changes were dealt with
-  std::function<void()> onlistchange = {};    ///< a command has added a scheme or put another in use
+  std::function<void()> onlistchange = {};  ///< a command has added a scheme or put another in use
 };
 
 /// The colours of a scheme as a grid of swatches. A click on one opens the colour dialog, and a drag out of it takes a

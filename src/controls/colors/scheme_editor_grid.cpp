@@ -46,7 +46,7 @@ colorvalue caption_color(colorvalue swatch) {
 // Geometry
 
 int tbasiccolors::gap() const {
-  return options_.compact ? 0 : swatch_gap * zoomunit();
+  return swatch_gap * zoomunit();
 }
 
 int tbasiccolors::row_length() const {
@@ -54,13 +54,8 @@ int tbasiccolors::row_length() const {
 }
 
 int tbasiccolors::swatch_height() const {
-  if (!options_.compact) {
-    const int content = std::max(looktextheight(), least_swatch_height * zoomunit());
-    return applytouchsize(content, touchsize()) + row_padding * zoomunit();
-  }
-  const auto swatches = std::ssize(entries_) - std::ranges::count_if(entries_, &scheme_entry::is_heading);
-  const int rows = (static_cast<int>(swatches) + row_length() - 1) / row_length();
-  return (height() - 2 * borderwidth()) / std::max(rows, 1);
+  const int content = std::max(looktextheight(), least_swatch_height * zoomunit());
+  return applytouchsize(content, touchsize()) + row_padding * zoomunit();
 }
 
 std::vector<tbasiccolors::placed_entry> tbasiccolors::arrange() const {
@@ -71,7 +66,6 @@ std::vector<tbasiccolors::placed_entry> tbasiccolors::arrange() const {
   std::vector<placed_entry> placed;
   int column = 0;
   for (const scheme_entry& entry : entries_) {
-    if (entry.is_heading() && options_.compact) continue;
     const int next_row = placed.empty() ? room.top : placed.back().area.bottom + 1 + gap();
     if (entry.is_heading()) {
       const int top = placed.empty() ? next_row : next_row + group_gap;
@@ -80,10 +74,8 @@ std::vector<tbasiccolors::placed_entry> tbasiccolors::arrange() const {
       continue;
     }
     const int top = column == 0 ? next_row : placed.back().area.top;
-    rect area = rect::at({room.left + gap() + column * (swatch.width + gap()), top}, swatch);
+    placed.push_back({&entry, rect::at({room.left + gap() + column * (swatch.width + gap()), top}, swatch)});
     column = (column + 1) % per_row;
-    if (options_.compact && column == 0) area.right = room.right;
-    placed.push_back({&entry, area});
   }
   return placed;
 }
@@ -103,8 +95,6 @@ const scheme_entry* tbasiccolors::entry_at(point where) const {
 }
 
 int tbasiccolors::prefheight(int /*width*/) {
-  // Compact rows share whatever height they are given.
-  if (options_.compact) return height();
   const std::vector<placed_entry> placed = arrange();
   const int reached = placed.empty() ? 0 : placed.back().area.bottom + 1 + gap();
   return 2 * std::max(borderwidth(), 1) + reached;
@@ -132,7 +122,7 @@ bool tbasiccolors::action(const input_state& input) {
   } else if (event.moving && !event.buttondown) {
     const scheme_entry* hovered_entry = entry_at(movepoint());
     setdynamichint(hovered_entry != nullptr ? hovered_entry->hint : std::string_view());
-  } else if (event.moving && options_.allowedit && pressedentry_ != schemeslot::none) {
+  } else if (event.moving && pressedentry_ != schemeslot::none) {
     const rect swatch = entryrect(pressedentry_).moved(bounds().origin());
     const auto color = system().draggedoutrect(swatch, drag_distance::coarse) ? screenpixel() : std::nullopt;
     if (color) setentrycolor(pressedentry_, *color);
@@ -142,12 +132,7 @@ bool tbasiccolors::action(const input_state& input) {
 }
 
 void tbasiccolors::take_click(schemeslot slot) {
-  if (options_.reportpick && options_.onpickcolor) {
-    fireevent(options_.onpickcolor, entrycolor(slot));
-  } else if (options_.allowedit) {
-    if (const std::optional<colorvalue> color = pickcolor(system(), entrycolor(slot)))
-      setentrycolor(slot, *color, true);
-  }
+  if (const std::optional<colorvalue> color = pickcolor(system(), entrycolor(slot))) setentrycolor(slot, *color, true);
 }
 
 // The look
@@ -169,9 +154,7 @@ void tbasiccolors::paint(control_canvas& target) {
 void tbasiccolors::paint_swatch(control_canvas& target, const placed_entry& swatch) const {
   const paint_info& look = target.info();
   const colorvalue color = entrycolor(swatch.entry->slot);
-  const bool lit = options_.compact && options_.reportpick && swatch.entry->slot == pressedentry_;
-  target.drawbox(swatch.area, {.color = look.border}, {.color = lit ? invertcoloropt(color, true) : color});
-  if (options_.compact || !options_.showcaptions) return;
+  target.drawbox(swatch.area, {.color = look.border}, {.color = color});
 
   const std::string label = ' ' + std::string(swatch.entry->caption) + ' ';
   const int spare_width = std::max(swatch.area.width() - fonttextwidth(look.font, label), 0);

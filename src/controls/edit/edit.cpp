@@ -67,9 +67,9 @@ void tbasicedit::undo() {
   settext(std::exchange(undotext_, text_));
 }
 
+/// The kind stays, so that edits of that kind go on in the group that was begun, without a step of their own.
 void tbasicedit::clearundo() {
   undotext_.clear();
-  undokind_ = edit_kind::none;
   canundo_ = false;
 }
 
@@ -131,7 +131,7 @@ void tbasicedit::click(point where) {
     } else {
       fireevent(options_.onclick);
     }
-  } else if (parts.iconrect.contains(where) && options_.oniconclick) {
+  } else if (parts.iconrect.contains(where)) {
     fireevent(options_.oniconclick);
   } else if (options_.clickanywhere) {
     fireevent(options_.onclick);

@@ -9,10 +9,10 @@
 #include "controls/navigator/favourites.h"
 #include "controls/navigator/folder_listing.h"
 #include "controls/navigator/formats.h"
-#include "controls/navigator/history.h"
 #include "controls/navigator/modes.h"
 #include "controls/navigator/name_entry.h"
 #include "controls/navigator/parts.h"
+#include "core/system/history.h"
 #include "windowing/control.h"
 
 namespace orvin {

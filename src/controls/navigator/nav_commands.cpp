@@ -129,10 +129,10 @@ void tbasicnav::pick_item() {
   finish_pick();
 }
 
-/// The list picks on Enter only what is pointed at. With the pointer elsewhere, a selected folder is still meant, and
-/// not the name in the field.
+/// The list picks on Enter only what is pointed at. With the pointer elsewhere, a selected folder is still meant: not
+/// the name in the field, nor the folder shown. Only an Enter that opens no folder is the dialog's.
 bool tbasicnav::enter_selected_folder(const input_state& input) {
-  if (input.currentkey != key_code::enter || !shows().names_file || parts_.filelist->hover()) return false;
+  if (input.currentkey != key_code::enter || !shows().lists_folders || parts_.filelist->hover()) return false;
   const std::optional<file_item> item = selected_item();
   if (!item || item->kind != file_item_kind::folder) return false;
   system().keep_dialog_open();

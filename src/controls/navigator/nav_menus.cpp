@@ -29,6 +29,29 @@ constexpr std::array<sort_choice, 10> sort_choices = {{
     {"As Is (Z-A)", file_order::as_added_reversed},
 }};
 
+/// What an item of the folder options needs, to be picked.
+enum class folder_need {
+  current_folder,
+  selection_folder,       ///< the folder of the selection
+  real_selection_folder,  ///< one that the file browser can show
+  file,                   ///< a name to copy
+};
+
+struct folder_option {
+  nav_link item;
+  folder_need needs;
+};
+
+constexpr auto folder_options = std::to_array<folder_option>({
+    {{"New Folder...", icon_id::new_folder, "Create a new folder", "nav.newfolder"}, folder_need::current_folder},
+    {{"Change Folder Image...", icon_id::folder_image, "Set a custom image for the folder", "nav.folderimage"},
+     folder_need::selection_folder},
+    {{"Show Folder", icon_id::folder, "Show selected folder or folder of selected file", "nav.showfolder"},
+     folder_need::real_selection_folder},
+    {{"Copy Filename", icon_id::copy, "Copy selected filename to Clipboard", "nav.copy"}, folder_need::file},
+    {{"Copy All Filenames", icon_id::copy, "Copy all filenames to Clipboard", "nav.copyall"}, folder_need::file},
+});
+
 }  // namespace
 
 tbasicmenu* tbasicnav::list_with_menu() const {
@@ -69,24 +92,24 @@ void tbasicnav::sortmenu(menu_request& menu) const {
 }
 
 void tbasicnav::add_folder_options(tstr8& list) const {
-  const auto add_item = [&](const nav_link& item, bool enabled) {
-    menulistadd(list, {.icon = item.icon,
-                       .caption = std::string(item.caption),
-                       .help = std::string(item.hint),
-                       .command = std::string(item.command),
-                       .enabled = enabled});
-  };
   const std::string target = selection_folder();
-  const bool has_file = shows().names_file || file_selected();
-
+  const auto has = [&](folder_need needs) {
+    switch (needs) {
+      case folder_need::current_folder: return !current_folder().empty();
+      case folder_need::selection_folder: return !target.empty();
+      case folder_need::real_selection_folder: return isrealpath(target);
+      case folder_need::file: return shows().names_file || file_selected();
+    }
+    return true;
+  };
   menulistaddtitle(list, "Folder Options", "Folder options", icon_id::folder);
-  add_item({"New Folder...", icon_id::new_folder, "Create a new folder", "nav.newfolder"}, !current_folder().empty());
-  add_item({"Change Folder Image...", icon_id::folder_image, "Set a custom image for the folder", "nav.folderimage"},
-           !target.empty());
-  add_item({"Show Folder", icon_id::folder, "Show selected folder or folder of selected file", "nav.showfolder"},
-           isrealpath(target));
-  add_item({"Copy Filename", icon_id::copy, "Copy selected filename to Clipboard", "nav.copy"}, has_file);
-  add_item({"Copy All Filenames", icon_id::copy, "Copy all filenames to Clipboard", "nav.copyall"}, has_file);
+  for (const folder_option& option : folder_options) {
+    menulistadd(list, {.icon = option.item.icon,
+                       .caption = std::string(option.item.caption),
+                       .help = std::string(option.item.hint),
+                       .command = std::string(option.item.command),
+                       .enabled = has(option.needs)});
+  }
 }
 
 void tbasicnav::formatmenu() {

@@ -45,7 +45,7 @@ std::vector<item_grid::placed_item> item_grid::itemrects() const {
 
   std::vector<placed_item> placed;
   for (int index = 0; index < max_items; ++index) {
-    if (itemcaption(index).empty() || !item_at(index).shown) continue;
+    if (itemcaption(index).empty()) continue;
     const int place = static_cast<int>(placed.size());
     const point offset = {place % per_row * (size.width + gap), place / per_row * row_height};
     placed.push_back({index, rect::at(first + offset, size)});

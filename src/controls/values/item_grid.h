@@ -41,7 +41,6 @@ protected:
     std::string caption = {};
     std::string name = {};
     std::string hint = {};
-    bool shown = true;
 
     friend bool operator==(const item&, const item&) = default;
   };

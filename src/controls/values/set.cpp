@@ -20,18 +20,11 @@ constexpr tick_mask bit_of(int index) {
 
 void tbasicset::setitem(int index, const set_item& option) {
   if (!is_place(index)) return;
-  put_item(index, {.caption = std::string(option.caption),
-                   .name = std::string(option.name),
-                   .hint = std::string(option.hint),
-                   .shown = item_at(index).shown});
+  put_item(
+      index,
+      {.caption = std::string(option.caption), .name = std::string(option.name), .hint = std::string(option.hint)});
   keys_[static_cast<std::size_t>(index)] = option.key;
   settick(index, option.key.empty() ? option.ticked : getsettingbool(option.key));
-}
-
-void tbasicset::setitemshown(int index, bool shown) {
-  item changed_item = item_at(index);
-  changed_item.shown = shown;
-  put_item(index, changed_item);
 }
 
 bool tbasicset::ticked(int index) const {

@@ -37,8 +37,6 @@ public:
   void additem(int index, std::string_view caption, std::string_view name, std::string_view hint, bool ticked) {
     setitem(index, {caption, name, hint, ticked});
   }
-  /// A hidden item keeps its tick, and the items after it move up.
-  void setitemshown(int index, bool shown);
 
   [[nodiscard]] bool ticked(int index) const;
   void settick(int index, bool on);

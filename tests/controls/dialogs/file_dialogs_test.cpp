@@ -194,6 +194,28 @@ TEST_F(file_dialogs, choose_folders_and_favourites) {
   EXPECT_EQ(chosen, folder + "sub/");
 }
 
+TEST_F(file_dialogs, open_the_selected_folder_on_enter_and_end_with_the_next_one) {
+  write_picture("sub/deeper/a.png");
+  ui.set_setting("doubleclicks", "1");
+  for (const navdialog_mode mode : {navdialog_mode::folder, navdialog_mode::nav}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    start([&] { return navigate(ui.system(), folder, "", mode); });
+    ui.click("sub");
+    ui.hover("Refresh");
+    ui.press(key_code::enter);
+    ASSERT_TRUE(running);
+    EXPECT_EQ(nav().folder(), folder + "sub/");
+
+    list().setfocus();
+    ui.press(key_code::end);
+    ui.press(key_code::enter);
+    ASSERT_TRUE(running);
+    EXPECT_EQ(nav().folder(), folder + "sub/deeper/");
+    ui.press(key_code::enter);
+    EXPECT_EQ(chosen, folder + "sub/deeper/");
+  }
+}
+
 TEST_F(file_dialogs, ask_for_another_name_until_the_new_folder_is_made) {
   write_picture("a-b");
   start_open(folder);

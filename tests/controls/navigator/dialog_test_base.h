@@ -21,8 +21,6 @@ namespace orvin {
 /// A window system, an empty folder, and ways to run the file dialogs on it.
 class dialog_test_base : public testing::Test {
 protected:
-  dialog_test_base() { clear_histories(); }
-
   static tbasicimage plain_image(extent size) {
     tbasicimage image = imagenew32(size.width, size.height);
     imagefill(image, rgbcolor(200, 30, 30));

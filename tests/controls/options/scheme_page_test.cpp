@@ -227,20 +227,5 @@ TEST_F(scheme_options, a_failed_write_is_shown_once_and_the_editor_goes_back) {
   EXPECT_EQ(schemefile("mine"), scheme_with_frame(teal));
 }
 
-TEST_F(scheme_options, a_compact_palette_fills_its_room_and_reports_picks) {
-  ui->click("OK");
-  tbasiccolors& palette = addcolors(program_window());
-  palette.buildlist();
-  palette.setheight(130);
-  colorvalue picked = nocolor;
-  palette.options() = {
-      .columns = 2, .compact = true, .reportpick = true, .onpickcolor = [&](colorvalue color) { picked = color; }};
-  ui->settle();
-  EXPECT_EQ(palette.entryrect(schemeslot::seed_light_dark).bottom, 129);
-  EXPECT_EQ(palette.entryrect(schemeslot::seed_light_dark).right, palette.width() - 1);
-  ui->click("Frame 2");
-  EXPECT_EQ(picked, title_look().frame2);
-}
-
 }  // namespace
 }  // namespace orvin

@@ -50,7 +50,7 @@ TEST_F(choices, a_click_switches_one_bit_of_a_set_and_its_colours) {
   EXPECT_EQ(changes, 2);
 }
 
-TEST_F(choices, a_set_grows_with_its_rows_and_hidden_items_make_room) {
+TEST_F(choices, a_set_grows_with_its_rows) {
   tbasicset& set = addset(window, "Options");
   int index = 0;
   for (const char* caption : {"Aa", "Bb", "Cc"}) set.additem(index++, caption, "", "", false);
@@ -61,10 +61,6 @@ TEST_F(choices, a_set_grows_with_its_rows_and_hidden_items_make_room) {
   ui.settle();
   EXPECT_EQ(set.height(), one_row + lookrowheight());
   EXPECT_EQ(*ui.find("Cc"), *ui.find("Aa") + (point{0, lookrowheight()}));
-
-  const std::optional<point> second_place = ui.find("Bb");
-  set.setitemshown(1, false);
-  EXPECT_EQ(ui.find("Cc"), second_place);
 }
 
 TEST_F(choices, bound_controls_follow_reloaded_settings) {

@@ -1,4 +1,4 @@
-#include "controls/navigator/history.h"
+#include "core/system/history.h"
 
 #include <gtest/gtest.h>
 

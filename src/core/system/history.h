@@ -38,6 +38,7 @@ bool historysetvalues(std::string_view name, history_values values);
 std::optional<history_entry> historyback(std::string_view name);
 std::optional<history_entry> historyforward(std::string_view name);
 
+/// Start-up does this, so that every history begins empty.
 void clear_histories();
 
 }  // namespace orvin
