@@ -102,7 +102,11 @@ void test_host::substitute_host() {
       .open_item = [this](std::string_view item) { opened_.emplace_back(item); },
       .start_program = [this](std::string_view path, auto /*arguments*/) { opened_.emplace_back(path); },
       .restore_normal_priority = [] {},
-      .presented = [this](auto areas) { presented_.insert(presented_.end(), areas.begin(), areas.end()); },
+      .presented =
+          [this](auto areas) {
+            presented_.insert(presented_.end(), areas.begin(), areas.end());
+            if (const auto hook = present_hook_) hook();
+          },
       .program_path = program_folder() + "orvin",
   });
 }
@@ -133,6 +137,10 @@ void test_host::on_wait(std::function<void()> hook) {
 
 void test_host::on_error(std::function<void()> hook) {
   error_hook_ = std::move(hook);
+}
+
+void test_host::on_present(std::function<void()> hook) {
+  present_hook_ = std::move(hook);
 }
 
 void test_host::wait(std::int64_t milliseconds) {

@@ -57,6 +57,8 @@ public:
 
   /// The areas presented since the last call. For the pixels see `platform::window::contents`.
   [[nodiscard]] std::vector<rect> take_presented();
+  /// Sets a function to call whenever areas are presented, once they are recorded.
+  void on_present(std::function<void()> hook);
 
   /// The texts of the error boxes so far, in UTF-8.
   [[nodiscard]] const std::vector<std::string>& errors() const { return errors_; }
@@ -81,6 +83,7 @@ private:
   std::vector<std::string> opened_;
   std::function<void()> wait_hook_;
   std::function<void()> error_hook_;
+  std::function<void()> present_hook_;
   std::unique_ptr<sandbox> sandbox_;
   std::unique_ptr<platform::application> application_;
 };
