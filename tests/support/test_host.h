@@ -18,6 +18,8 @@ struct test_host_options {
   extent screen = {1920, 1080};
   /// The command line that the program sees.
   std::vector<std::string> arguments = {};
+  /// The name of the program file, in `test_host::program_folder`.
+  std::string program_name = "orvin";
   /// Marks the main loop as running, so that ticks work. Off for a test that calls `runmainloop` itself.
   bool enter_loop = true;
 };
@@ -34,7 +36,7 @@ public:
   test_host(const test_host&) = delete;
   test_host& operator=(const test_host&) = delete;
 
-  /// Folders that exist and end in "/". The program file is `program_folder() + "orvin"`; the home has a "Desktop".
+  /// Folders that exist and end in "/". The program file is in the first; the home has a "Desktop".
   [[nodiscard]] std::string program_folder() const;
   [[nodiscard]] std::string home_folder() const;
   /// An empty folder for the test's own files.
@@ -73,7 +75,7 @@ public:
 private:
   class sandbox;
 
-  void substitute_host();
+  void substitute_host(const std::string& program_name);
   void wait(std::int64_t milliseconds);
 
   std::int64_t now_ = 1'000'000;
