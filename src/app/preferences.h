@@ -45,11 +45,12 @@ struct optional_link {
   bool link_settings::*shown;
 };
 
+/// In the order of the toolbar and of the settings file.
 inline constexpr std::array<optional_link, 6> optional_links{{
     {"preview", "Preview", "show.preview", &link_settings::preview},
     {"open", "Open", "show.open", &link_settings::open},
-    {"save", "Save", "show.save", &link_settings::save},
     {"saveas", "Save As", "show.saveas", &link_settings::saveas},
+    {"save", "Save", "show.save", &link_settings::save},
     {"copy", "Copy", "show.copy", &link_settings::copy},
     {"paste", "Paste", "show.paste", &link_settings::paste},
 }};

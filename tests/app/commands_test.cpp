@@ -212,6 +212,15 @@ TEST(converter_preview, links_the_picture_whatever_the_program_file_is_called) {
 }
 
 TEST_F(converter_commands, links_are_shown_and_hidden_from_the_settings_menu) {
+  ui.click("Settings");
+  std::vector<std::string> link_items;
+  for (const std::string& caption : ui.captions()) {
+    if (caption.starts_with("Show \"")) link_items.push_back(caption);
+  }
+  EXPECT_THAT(link_items, ElementsAre("Show \"Preview\" link", "Show \"Open\" link", "Show \"Save\" link",
+                                      "Show \"Save As\" link", "Show \"Copy\" link", "Show \"Paste\" link"));
+  ui.press(key_code::escape);
+
   for (const char* caption : {"Settings", "Hide All", "Settings", "Show \"Copy\" link"}) ui.click(caption);
   EXPECT_FALSE(ui.shows("Open") || ui.shows("Save") || ui.shows("Preview") || ui.shows("Paste"));
   EXPECT_TRUE(ui.shows("Copy"));

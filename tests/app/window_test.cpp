@@ -233,10 +233,11 @@ TEST(converter_settings, come_back_at_the_next_start_even_when_changed_at_the_la
     ASSERT_FALSE(ui.alive());
     stored = readtextfile(prgsettingspath()).value_or({});
   }
-  EXPECT_THAT(split_lines(stored), testing::UnorderedElementsAre(
-                                       "show.preview: 1", "show.open: 1", "show.saveas: 1", "show.save: 1",
-                                       "show.copy: 1", "show.paste: 1", "screenstyle: 5", "screencolor: 3947580",
-                                       "quality: 4", "trans: 3", "feather: 3", "opacity: 255", "options: 2", "fit: 0"));
+  // Every key, in the order that the file always has.
+  EXPECT_THAT(split_lines(stored),
+              testing::ElementsAre("show.preview: 1", "show.open: 1", "show.saveas: 1", "show.save: 1", "show.copy: 1",
+                                   "show.paste: 1", "screenstyle: 5", "screencolor: 3947580", "quality: 4", "trans: 3",
+                                   "feather: 3", "opacity: 255", "options: 2", "fit: 0"));
   converter_driver ui(with_stored(stored));
   EXPECT_EQ(ui.converter().chosen(), before);
 }

@@ -1,5 +1,6 @@
 #include "app/window/menus.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -45,9 +46,14 @@ void add(tstr8& list, const menu_row& row) {
                      .enabled = row.enabled});
 }
 
+/// The settings menu offers Save before Save As, the other way round from the toolbar.
+constexpr auto settings_menu_links =
+    std::to_array<std::string_view>({"preview", "open", "save", "saveas", "copy", "paste"});
+
 void add_links(tstr8& list, const link_settings& links) {
   menulistaddtitle(list, "Toolbar Links - Show / Hide", "Toolbar links");
-  for (const optional_link& link : optional_links) {
+  for (const std::string_view command : settings_menu_links) {
+    const optional_link& link = *std::ranges::find(optional_links, command, &optional_link::command);
     const std::string caption = "Show \"" + std::string(link.caption) + "\" link";
     add(list, {menutickicon(links.*link.shown), caption, link.key, "Ticked: " + caption + " on toolbar"});
   }
