@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/command_names.h"
 #include "app/render.h"
 #include "core/color.h"
 
@@ -47,12 +48,12 @@ struct optional_link {
 
 /// In the order of the toolbar and of the settings file.
 inline constexpr std::array<optional_link, 6> optional_links{{
-    {"preview", "Preview", "show.preview", &link_settings::preview},
-    {"open", "Open", "show.open", &link_settings::open},
-    {"saveas", "Save As", "show.saveas", &link_settings::saveas},
-    {"save", "Save", "show.save", &link_settings::save},
-    {"copy", "Copy", "show.copy", &link_settings::copy},
-    {"paste", "Paste", "show.paste", &link_settings::paste},
+    {command_names::preview, "Preview", command_names::show_preview, &link_settings::preview},
+    {command_names::open, "Open", command_names::show_open, &link_settings::open},
+    {command_names::saveas, "Save As", command_names::show_saveas, &link_settings::saveas},
+    {command_names::save, "Save", command_names::show_save, &link_settings::save},
+    {command_names::copy, "Copy", command_names::show_copy, &link_settings::copy},
+    {command_names::paste, "Paste", command_names::show_paste, &link_settings::paste},
 }};
 
 /// A number of the conversion, under its key in the settings file and on the command line of the render tool. It is
