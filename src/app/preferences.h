@@ -18,9 +18,14 @@ enum class screen_style { standard, grey, light_grey, black, white, off_white, c
 /// The style with that number, or with the nearest.
 [[nodiscard]] screen_style screen_style_of(int number);
 
+/// The colours of the styles grey, light grey and off white. Black and white are the plain ones.
+inline constexpr colorvalue grey_screen_color = rgbcolor(60, 60, 60);
+inline constexpr colorvalue light_grey_screen_color = rgbcolor(120, 120, 120);
+inline constexpr colorvalue off_white_screen_color = rgbcolor(240, 240, 240);
+
 struct screen_settings {
   screen_style screenstyle = screen_style::standard;
-  colorvalue customcolor = rgbcolor(60, 60, 60);
+  colorvalue customcolor = grey_screen_color;
   bool fit = true;  ///< a picture that is larger than the display is shrunk
 
   friend bool operator==(const screen_settings&, const screen_settings&) = default;
