@@ -154,14 +154,19 @@ void trepeater::loadsettings() {
   write_preferences(prgsettings(), stored);
 }
 
-void trepeater::savesettings(const preferences& now) {
-  settingssig_ = now;
-  write_preferences(prgsettings(), now);
-  orvin::saveprgsettings();
+void trepeater::saveprgsettings() {
+  checksettings();
 }
 
 void trepeater::checksettings() {
   if (const preferences now = chosen(); now != settingssig_) savesettings(now);
+}
+
+void trepeater::savesettings(const preferences& now) {
+  settingssig_ = now;
+  write_preferences(prgsettings(), now);
+  // The library's own function, which writes the file. The member of the same name is how the library calls in.
+  orvin::saveprgsettings();
 }
 
 }  // namespace orvin
