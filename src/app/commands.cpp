@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <array>
 
+#include "app/command_names.h"
 #include "app/preview_page.h"
 #include "app/repeater.h"
 #include "app/window/display.h"
-#include "app/window/menus.h"
 #include "controls/dialogs/color_dialogs.h"
 #include "controls/dialogs/file_dialogs.h"
 #include "core/number_text.h"
@@ -36,23 +36,23 @@ link_settings every_link(bool shown) {
 }  // namespace
 
 status trepeater::dispatch(std::string_view command) {
-  static constexpr auto commands = std::to_array<command_row>({
-      {"menu", &trepeater::show_file_menu},
-      {"settings", &trepeater::show_settings_menu},
-      {"lowopen", &trepeater::lowopen},
-      {"open", &trepeater::open},
-      {"paste", &trepeater::paste},
-      {"preview", &trepeater::preview, needs::output},
-      {"save", &trepeater::save, needs::output},
-      {"saveas", &trepeater::saveas, needs::output},
-      {"saveas2", &trepeater::savecopy, needs::output},
-      {"copy", &trepeater::copy, needs::output},
-      {"showall.top", &trepeater::show_all_links},
-      {"hideall.top", &trepeater::hide_all_links},
-      {"fit", &trepeater::toggle_fit},
+  static constexpr auto rows = std::to_array<command_row>({
+      {command_names::menu, &trepeater::show_file_menu},
+      {command_names::settings, &trepeater::show_settings_menu},
+      {command_names::lowopen, &trepeater::lowopen},
+      {command_names::open, &trepeater::open},
+      {command_names::paste, &trepeater::paste},
+      {command_names::preview, &trepeater::preview, needs::output},
+      {command_names::save, &trepeater::save, needs::output},
+      {command_names::saveas, &trepeater::saveas, needs::output},
+      {command_names::savecopy, &trepeater::savecopy, needs::output},
+      {command_names::copy, &trepeater::copy, needs::output},
+      {command_names::showall, &trepeater::show_all_links},
+      {command_names::hideall, &trepeater::hide_all_links},
+      {command_names::fit, &trepeater::toggle_fit},
   });
 
-  if (const auto row = std::ranges::find(commands, command, &command_row::name); row != commands.end()) {
+  if (const auto row = std::ranges::find(rows, command, &command_row::name); row != rows.end()) {
     if (row->requirement == needs::output) {
       if (const status converted = catch_up(); !converted || document_.outputempty()) return converted;
     }
@@ -60,19 +60,19 @@ status trepeater::dispatch(std::string_view command) {
   }
   if (const auto link = std::ranges::find(optional_links, command, &optional_link::key); link != optional_links.end()) {
     toggle_link(*link);
-  } else if (command.starts_with(screenstyle_command)) {
-    choose_screen_style(screen_style_of(parseint(command.substr(screenstyle_command.size()))));
+  } else if (command.starts_with(command_names::screenstyle)) {
+    choose_screen_style(screen_style_of(parseint(command.substr(command_names::screenstyle.size()))));
   }
   return {};
 }
 
 status trepeater::show_file_menu() {
-  mainwindow().popupmenu("menu");
+  mainwindow().popupmenu(command_names::menu);
   return {};
 }
 
 status trepeater::show_settings_menu() {
-  mainwindow().popupmenu("settings");
+  mainwindow().popupmenu(command_names::settings);
   return {};
 }
 

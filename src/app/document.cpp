@@ -23,7 +23,7 @@ status document::open(std::string_view name) {
   if (!bytes) return bytes.outcome();
 
   // The old pictures go first, so that they are not in memory beside the new one.
-  rendered_ = {};
+  dropoutput();
   source_ = imagenew32(1, 1);
   converted_ = false;
 
@@ -40,8 +40,7 @@ status document::paste() {
 }
 
 status document::convert(const render_settings& settings, const renderprogress& progress) {
-  rendered_ = {};
-  colorcount_ = 0;
+  dropoutput();
   converted_ = true;
 
   return guard_memory([&]() -> status {
@@ -72,6 +71,11 @@ status document::savecopy(std::string_view name) {
 
 status document::copy() const {
   return clipcopyimage(output()) ? status() : error::task_failed;
+}
+
+void document::dropoutput() {
+  rendered_ = {};
+  colorcount_ = 0;
 }
 
 bool document::outputempty() const {

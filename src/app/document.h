@@ -48,6 +48,9 @@ public:
   [[nodiscard]] const std::string& copyname() const { return copyname_; }
 
 private:
+  /// Forgets the PNG together with its figures, so that none of them is shown beside another picture.
+  void dropoutput();
+
   tbasicimage source_ = imagenew32(1, 1);
   rendered_png rendered_;
   int colorcount_ = 0;

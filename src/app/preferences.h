@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/command_names.h"
 #include "app/render.h"
 #include "core/color.h"
 
@@ -17,9 +18,14 @@ enum class screen_style { standard, grey, light_grey, black, white, off_white, c
 /// The style with that number, or with the nearest.
 [[nodiscard]] screen_style screen_style_of(int number);
 
+/// The colours of the styles grey, light grey and off white. Black and white are the plain ones.
+inline constexpr colorvalue grey_screen_color = rgbcolor(60, 60, 60);
+inline constexpr colorvalue light_grey_screen_color = rgbcolor(120, 120, 120);
+inline constexpr colorvalue off_white_screen_color = rgbcolor(240, 240, 240);
+
 struct screen_settings {
   screen_style screenstyle = screen_style::standard;
-  colorvalue customcolor = rgbcolor(60, 60, 60);
+  colorvalue customcolor = grey_screen_color;
   bool fit = true;  ///< a picture that is larger than the display is shrunk
 
   friend bool operator==(const screen_settings&, const screen_settings&) = default;
@@ -45,13 +51,14 @@ struct optional_link {
   bool link_settings::*shown;
 };
 
+/// In the order of the toolbar and of the settings file.
 inline constexpr std::array<optional_link, 6> optional_links{{
-    {"preview", "Preview", "show.preview", &link_settings::preview},
-    {"open", "Open", "show.open", &link_settings::open},
-    {"save", "Save", "show.save", &link_settings::save},
-    {"saveas", "Save As", "show.saveas", &link_settings::saveas},
-    {"copy", "Copy", "show.copy", &link_settings::copy},
-    {"paste", "Paste", "show.paste", &link_settings::paste},
+    {command_names::preview, "Preview", command_names::show_preview, &link_settings::preview},
+    {command_names::open, "Open", command_names::show_open, &link_settings::open},
+    {command_names::saveas, "Save As", command_names::show_saveas, &link_settings::saveas},
+    {command_names::save, "Save", command_names::show_save, &link_settings::save},
+    {command_names::copy, "Copy", command_names::show_copy, &link_settings::copy},
+    {command_names::paste, "Paste", command_names::show_paste, &link_settings::paste},
 }};
 
 /// A number of the conversion, under its key in the settings file and on the command line of the render tool. It is

@@ -1,5 +1,6 @@
 #include "app/repeater.h"
 
+#include "app/command_names.h"
 #include "app/content.h"
 #include "app/preview_page.h"
 #include "app/window/display.h"
@@ -66,14 +67,14 @@ void trepeater::connect_events() {
 }
 
 bool trepeater::displayaction(const input_state& input) {
-  if (input.releasing() && input.rightbutton()) runcommand("menu");
+  if (input.releasing() && input.rightbutton()) runcommand(command_names::menu);
   return false;
 }
 
 void trepeater::buildmenu(menu_request& menu) const {
   menu.key = "pickzoom." + menu.name;
-  if (menu.name == "menu") fill_file_menu(menu.list, document_);
-  if (menu.name == "settings") fill_settings_menu(menu.list, chosen());
+  if (menu.name == command_names::menu) fill_file_menu(menu.list, document_);
+  if (menu.name == command_names::settings) fill_settings_menu(menu.list, chosen());
 }
 
 void trepeater::tick() {
@@ -102,7 +103,7 @@ void trepeater::open_first_picture() {
 
 void trepeater::openname(std::string_view name) {
   pendingname_ = absolute_path(name);
-  runcommand("lowopen");
+  runcommand(command_names::lowopen);
 }
 
 void trepeater::runcommand(std::string_view command) {
@@ -153,14 +154,19 @@ void trepeater::loadsettings() {
   write_preferences(prgsettings(), stored);
 }
 
-void trepeater::savesettings(const preferences& now) {
-  settingssig_ = now;
-  write_preferences(prgsettings(), now);
-  orvin::saveprgsettings();
+void trepeater::saveprgsettings() {
+  checksettings();
 }
 
 void trepeater::checksettings() {
   if (const preferences now = chosen(); now != settingssig_) savesettings(now);
+}
+
+void trepeater::savesettings(const preferences& now) {
+  settingssig_ = now;
+  write_preferences(prgsettings(), now);
+  // The library's own function, which writes the file. The member of the same name is how the library calls in.
+  orvin::saveprgsettings();
 }
 
 }  // namespace orvin

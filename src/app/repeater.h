@@ -37,7 +37,8 @@ public:
   /// What the window shows at this moment.
   [[nodiscard]] preferences chosen() const;
 
-  void saveprgsettings() override { checksettings(); }
+  /// The library's step that saves all settings. The converter's own are saved as the timer saves them.
+  void saveprgsettings() override;
 
 protected:
   void tick() override;
@@ -65,9 +66,13 @@ private:
   /// Ends a piece of work: the window shows its result, and the error box its failure.
   void conclude(status outcome);
 
+  // The settings. The timer, the end of the object and the library's save-all step all save them through
+  // `checksettings`, and only `savesettings` writes them.
   void loadsettings();
-  void savesettings(const preferences& now);
+  /// Saves what the window shows, unless it is what was saved last.
   void checksettings();
+  /// Puts the settings in the program settings store, and has the library write that to its file.
+  void savesettings(const preferences& now);
 
   // The commands, in commands.cpp
   status dispatch(std::string_view command);

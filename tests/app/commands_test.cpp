@@ -199,7 +199,28 @@ TEST_F(converter_commands, the_preview_is_a_page_beside_the_png_until_the_progra
   EXPECT_FALSE(fileexists(folder + "orvin.html") || fileexists(folder + "orvin.png"));
 }
 
+TEST(converter_preview, links_the_picture_whatever_the_program_file_is_called) {
+  const std::string name = "Tom & Ann's \"best\" <#1> 100% caf\u00e9";
+  converter_driver ui({.host = {.program_name = name}});
+  ui.click("Preview");
+  const std::string folder = ui.host().program_folder() + "Korvel Works/temp/";
+  EXPECT_THAT(ui.host().opened(), ElementsAre(folder + name + ".html"));
+  EXPECT_THAT(
+      readtextfile(folder + name + ".html").value_or({}),
+      HasSubstr("<image src=\"Tom%20%26%20Ann%27s%20%22best%22%20%3C%231%3E%20100%25%20caf%C3%A9.png\"></div>"));
+  EXPECT_TRUE(fileexists(folder + name + ".png"));
+}
+
 TEST_F(converter_commands, links_are_shown_and_hidden_from_the_settings_menu) {
+  ui.click("Settings");
+  std::vector<std::string> link_items;
+  for (const std::string& caption : ui.captions()) {
+    if (caption.starts_with("Show \"")) link_items.push_back(caption);
+  }
+  EXPECT_THAT(link_items, ElementsAre("Show \"Preview\" link", "Show \"Open\" link", "Show \"Save\" link",
+                                      "Show \"Save As\" link", "Show \"Copy\" link", "Show \"Paste\" link"));
+  ui.press(key_code::escape);
+
   for (const char* caption : {"Settings", "Hide All", "Settings", "Show \"Copy\" link"}) ui.click(caption);
   EXPECT_FALSE(ui.shows("Open") || ui.shows("Save") || ui.shows("Preview") || ui.shows("Paste"));
   EXPECT_TRUE(ui.shows("Copy"));

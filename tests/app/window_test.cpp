@@ -124,6 +124,29 @@ TEST_F(converter_window, paints_its_progress_and_leaves_input_for_after_the_run)
   EXPECT_FALSE(ui.alive());
 }
 
+TEST_F(converter_window, never_shows_the_colours_of_the_last_picture_beside_the_size_of_the_next) {
+  tbasicstatus& bar = ui.converter().mainwindow().status();
+  const auto panel_text = [&](std::string_view start) {
+    for (int index = 0; index < tbasicstatus::panel_count; ++index) {
+      if (bar.panel(index).text.starts_with(start)) return bar.panel(index).text;
+    }
+    return std::string();
+  };
+  const std::string rose_colors = panel_text("Colors: ");
+  ASSERT_NE(rose_colors, "Colors: 0");
+
+  std::vector<std::string> while_working;
+  ui.host().on_present([&] {
+    if (panel_text("Status: ") != "Status: Working...") return;
+    while_working.push_back(panel_text("Dimensions: ") + ", " + panel_text("Colors: "));
+  });
+  drop(put_flag("flag.png"));
+  ui.host().on_present(nullptr);
+  EXPECT_THAT(while_working, Contains(testing::StartsWith("Dimensions: 40w x 30h")));
+  EXPECT_THAT(while_working, testing::Not(Contains("Dimensions: 40w x 30h, " + rose_colors)));
+  EXPECT_EQ(panel_text("Colors: "), "Colors: 2");
+}
+
 /// While it lives, the process has to give back 20 MB before it can grow again.
 class memory_shortage {
 public:
@@ -210,10 +233,11 @@ TEST(converter_settings, come_back_at_the_next_start_even_when_changed_at_the_la
     ASSERT_FALSE(ui.alive());
     stored = readtextfile(prgsettingspath()).value_or({});
   }
-  EXPECT_THAT(split_lines(stored), testing::UnorderedElementsAre(
-                                       "show.preview: 1", "show.open: 1", "show.saveas: 1", "show.save: 1",
-                                       "show.copy: 1", "show.paste: 1", "screenstyle: 5", "screencolor: 3947580",
-                                       "quality: 4", "trans: 3", "feather: 3", "opacity: 255", "options: 2", "fit: 0"));
+  // Every key, in the order that the file always has.
+  EXPECT_THAT(split_lines(stored),
+              testing::ElementsAre("show.preview: 1", "show.open: 1", "show.saveas: 1", "show.save: 1", "show.copy: 1",
+                                   "show.paste: 1", "screenstyle: 5", "screencolor: 3947580", "quality: 4", "trans: 3",
+                                   "feather: 3", "opacity: 255", "options: 2", "fit: 0"));
   converter_driver ui(with_stored(stored));
   EXPECT_EQ(ui.converter().chosen(), before);
 }

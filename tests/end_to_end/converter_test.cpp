@@ -111,7 +111,8 @@ TEST(real_program, opens_a_sample_saves_it_under_a_typed_name_and_asks_before_re
 
 TEST(real_program, previews_a_dropped_file_at_a_lower_quality_and_opacity) {
   play([](user& ann) {
-    const std::string file = ann.home() + "clouds.jpg";
+    // A name that a drop has to carry percent-encoded.
+    const std::string file = ann.home() + "sky #2, 100% caf\u00e9.jpg";
     ASSERT_TRUE(writefile(file, sample_clouds()));
     ann.start({});
     ann.drop(file);

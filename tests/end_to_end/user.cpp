@@ -11,7 +11,7 @@
 #include "app/window/display.h"
 #include "core/files/files.h"
 #include "core/system/folders.h"
-#include "end_to_end/file_drop.h"
+#include "end_to_end/drag_source.h"
 #include "end_to_end/installed_program.h"
 #include "imaging/access.h"
 #include "imaging/host/clipboard.h"
@@ -170,7 +170,9 @@ public:
 
   void drop(const std::string& file) override {
     const point middle = await_landmark();
-    EXPECT_TRUE(drop_file(x_session::find_window("Orvin"), middle, file));
+    // As a file manager offers it: percent-encoded.
+    drag_source offer(platform::file_uri(file) + "\r\n");
+    EXPECT_EQ(offer.drop(std::stoul(x_session::find_window("Orvin")), middle), drop_action::copy);
   }
 
   std::string browsed() override {

@@ -76,7 +76,7 @@ private:
 };
 
 test_host::test_host(const test_host_options& options) : sandbox_(std::make_unique<sandbox>()) {
-  substitute_host();
+  substitute_host(options.program_name);
   application_ = std::make_unique<platform::application>(platform::application_options{
       .display = platform::display_kind::offscreen, .offscreen_size = options.screen, .arguments = options.arguments});
   reset_core();
@@ -89,7 +89,7 @@ test_host::~test_host() {
   platform::substitute({});
 }
 
-void test_host::substitute_host() {
+void test_host::substitute_host(const std::string& program_name) {
   platform::substitute({
       .now = [this] { return now_; },
       .wait = [this](std::int64_t milliseconds) { wait(milliseconds); },
@@ -102,8 +102,12 @@ void test_host::substitute_host() {
       .open_item = [this](std::string_view item) { opened_.emplace_back(item); },
       .start_program = [this](std::string_view path, auto /*arguments*/) { opened_.emplace_back(path); },
       .restore_normal_priority = [] {},
-      .presented = [this](auto areas) { presented_.insert(presented_.end(), areas.begin(), areas.end()); },
-      .program_path = program_folder() + "orvin",
+      .presented =
+          [this](auto areas) {
+            presented_.insert(presented_.end(), areas.begin(), areas.end());
+            if (const auto hook = present_hook_) hook();
+          },
+      .program_path = program_folder() + program_name,
   });
 }
 
@@ -133,6 +137,10 @@ void test_host::on_wait(std::function<void()> hook) {
 
 void test_host::on_error(std::function<void()> hook) {
   error_hook_ = std::move(hook);
+}
+
+void test_host::on_present(std::function<void()> hook) {
+  present_hook_ = std::move(hook);
 }
 
 void test_host::wait(std::int64_t milliseconds) {

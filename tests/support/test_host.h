@@ -18,6 +18,8 @@ struct test_host_options {
   extent screen = {1920, 1080};
   /// The command line that the program sees.
   std::vector<std::string> arguments = {};
+  /// The name of the program file, in `test_host::program_folder`.
+  std::string program_name = "orvin";
   /// Marks the main loop as running, so that ticks work. Off for a test that calls `runmainloop` itself.
   bool enter_loop = true;
 };
@@ -34,7 +36,7 @@ public:
   test_host(const test_host&) = delete;
   test_host& operator=(const test_host&) = delete;
 
-  /// Folders that exist and end in "/". The program file is `program_folder() + "orvin"`; the home has a "Desktop".
+  /// Folders that exist and end in "/". The program file is in the first; the home has a "Desktop".
   [[nodiscard]] std::string program_folder() const;
   [[nodiscard]] std::string home_folder() const;
   /// An empty folder for the test's own files.
@@ -57,6 +59,8 @@ public:
 
   /// The areas presented since the last call. For the pixels see `platform::window::contents`.
   [[nodiscard]] std::vector<rect> take_presented();
+  /// Sets a function to call whenever areas are presented, once they are recorded.
+  void on_present(std::function<void()> hook);
 
   /// The texts of the error boxes so far, in UTF-8.
   [[nodiscard]] const std::vector<std::string>& errors() const { return errors_; }
@@ -71,7 +75,7 @@ public:
 private:
   class sandbox;
 
-  void substitute_host();
+  void substitute_host(const std::string& program_name);
   void wait(std::int64_t milliseconds);
 
   std::int64_t now_ = 1'000'000;
@@ -81,6 +85,7 @@ private:
   std::vector<std::string> opened_;
   std::function<void()> wait_hook_;
   std::function<void()> error_hook_;
+  std::function<void()> present_hook_;
   std::unique_ptr<sandbox> sandbox_;
   std::unique_ptr<platform::application> application_;
 };

@@ -21,11 +21,11 @@ void picture_display::setsettings(const screen_settings& settings) {
 colorvalue picture_display::screencolor() const {
   switch (settings_.screenstyle) {
     case screen_style::standard: return standard_look().background;
-    case screen_style::grey: return rgbcolor(60, 60, 60);
-    case screen_style::light_grey: return rgbcolor(120, 120, 120);
+    case screen_style::grey: return grey_screen_color;
+    case screen_style::light_grey: return light_grey_screen_color;
     case screen_style::black: return black_color;
     case screen_style::white: return white_color;
-    case screen_style::off_white: return rgbcolor(240, 240, 240);
+    case screen_style::off_white: return off_white_screen_color;
     case screen_style::custom: break;
   }
   return settings_.customcolor;

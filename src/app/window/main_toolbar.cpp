@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/command_names.h"
 #include "app/document.h"
 #include "imaging/host/clipboard.h"
 #include "windowing/bars/toolbar.h"
@@ -22,15 +23,15 @@ struct link_row {
 };
 
 constexpr std::array<link_row, 9> link_rows{{
-    {"Preview", icon_id::preview, "preview", "Preview image in web browser"},
-    {"Open", icon_id::open, "open", "Open image from file"},
-    {"Save As", icon_id::save, "saveas", "Save image to file"},
-    {"Save", icon_id::save, "save", "Save image to file without prompting"},
-    {"Menu", icon_id::menu, "menu", "Show menu"},
-    {"Settings", icon_id::settings, "settings", "Show settings"},
+    {"Preview", icon_id::preview, command_names::preview, "Preview image in web browser"},
+    {"Open", icon_id::open, command_names::open, "Open image from file"},
+    {"Save As", icon_id::save, command_names::saveas, "Save image to file"},
+    {"Save", icon_id::save, command_names::save, "Save image to file without prompting"},
+    {"Menu", icon_id::menu, command_names::menu, "Show menu"},
+    {"Settings", icon_id::settings, command_names::settings, "Show settings"},
     {toolbar_separator, icon_id::none, clipboard_separator, ""},
-    {"Copy", icon_id::copy, "copy", "Copy image to clipboard"},
-    {"Paste", icon_id::paste, "paste", "Paste image from clipboard"},
+    {"Copy", icon_id::copy, command_names::copy, "Copy image to clipboard"},
+    {"Paste", icon_id::paste, command_names::paste, "Paste image from clipboard"},
 }};
 
 }  // namespace
@@ -58,9 +59,11 @@ void main_toolbar::setsettings(const link_settings& links) {
 }
 
 void main_toolbar::follow(const document& shown) {
-  for (const std::string_view command : {"preview", "saveas", "copy"}) bar_.setenabled(command, !shown.outputempty());
-  bar_.setenabled("save", shown.cansave());
-  bar_.setenabled("paste", cliphasimage());
+  for (const std::string_view command : {command_names::preview, command_names::saveas, command_names::copy}) {
+    bar_.setenabled(command, !shown.outputempty());
+  }
+  bar_.setenabled(command_names::save, shown.cansave());
+  bar_.setenabled(command_names::paste, cliphasimage());
 }
 
 }  // namespace orvin
