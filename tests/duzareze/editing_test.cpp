@@ -97,11 +97,17 @@ TEST_F(editing, a_bitmap_is_pasted_as_a_picture) {
 
 TEST_F(editing, a_paste_that_inserts_nothing_fails_and_keeps_the_selection) {
   engine.select(7, 3);
-  for (const char* text : {"KWP#broken", "\r\a"}) {
+  clipsettext("\r\a");
+  EXPECT_EQ(engine.ask("pastereplace"), "!Task failed");
+  EXPECT_EQ(engine.text(), "one two\nthree");
+  EXPECT_EQ(engine.ask("cursorpos") + engine.ask("cursorpos2"), "73");
+}
+
+TEST_F(editing, a_text_that_only_begins_like_a_document_is_pasted_as_the_text_it_is) {
+  for (const char* text : {"kwd1 is a tag", "KWP#broken", "Kwp1", "KWD#", "rtf# notes", "{\\RTF1\\ is how it starts"}) {
     clipsettext(text);
-    EXPECT_EQ(engine.ask("pastereplace"), "!Task failed");
-    EXPECT_EQ(engine.text(), "one two\nthree");
-    EXPECT_EQ(engine.ask("cursorpos") + engine.ask("cursorpos2"), "73");
+    EXPECT_EQ(engine.ask("pastereplace"), "1") << text;
+    EXPECT_EQ(engine.text(), text);
   }
 }
 

@@ -66,7 +66,7 @@ bool duzarezepaste(tduzareze& core, paste_target target) {
     return true;
   }
 
-  const result<stored_document> stored = read_document(bytes_of(text), core.options.formatlevel);
+  const result<stored_document> stored = read_pasted_text(bytes_of(text), core.options.formatlevel);
   if (!stored || stored->content.empty()) return false;
   choose_target(core, target);
   insert_document(core, *stored, undo_mode::recorded);

@@ -11,6 +11,10 @@ namespace orvin {
 /// plain level so is the outcome of every format.
 result<stored_document> read_document(byte_view bytes, format_level level);
 
+/// Reads a text from outside, such as the clipboard's, as `read_document` does; one that only begins like a document,
+/// and does not read as one or holds nothing, is the plain text it is.
+result<stored_document> read_pasted_text(byte_view text, format_level level);
+
 /// Replaces the document, with its page settings, and clears the history.
 void replace_document(tduzareze& core, const stored_document& stored);
 
