@@ -39,6 +39,17 @@ TEST_F(editing, deleting_stops_at_both_ends) {
   EXPECT_EQ(engine.ask("candeleteall"), "0");
 }
 
+TEST_F(editing, clearing_all_answers_yes_also_when_it_is_refused) {
+  engine.core().options.readonly = true;
+  EXPECT_EQ(engine.ask("clearall"), "1");
+  EXPECT_EQ(engine.text(), "one two\nthree");
+  engine.core().options.readonly = false;
+  EXPECT_EQ(engine.ask("clearall"), "1");
+  EXPECT_EQ(engine.text(), "");
+  EXPECT_EQ(engine.ask("canclearall"), "0");
+  EXPECT_EQ(engine.ask("clearall"), "1");
+}
+
 TEST_F(editing, a_read_only_engine_refuses_quietly) {
   engine.core().options.readonly = true;
   engine.select(1, 4);

@@ -48,6 +48,12 @@ directive_reply deleteall(tduzareze& core, std::string_view) {
   return mark_reply(true);
 }
 
+/// What clearing leaves is for this engine to say: it deletes, as "deleteall" does, but answers yes in any case.
+directive_reply clearall(tduzareze& core, std::string_view argument) {
+  deleteall(core, argument);
+  return flag_reply(true);
+}
+
 template <copy_scope Scope>
 directive_reply copy(tduzareze& core, std::string_view format) {
   return outcome_reply(copy_to_clipboard(core, Scope, format));
@@ -95,7 +101,7 @@ constexpr engine_directive editing_table[] = {
     {"candeleteall", tells_flag<can_delete_all>},
     {"deleteall", deleteall},
     {"canclearall", tells_flag<can_delete_all>},
-    {"clearall", deleteall},
+    {"clearall", clearall},
 
     {"cancut", tells_flag<can_cut>},
     {"cut", cut},
