@@ -23,7 +23,6 @@ namespace orvin {
 namespace {
 
 constexpr int settings_check_ms = 200;
-constexpr int page_margin = 8;
 
 /// A heading style makes a topic only within so many characters of its paragraph's start.
 constexpr int heading_reach = 20;
@@ -48,8 +47,6 @@ tbasickwp& add_viewer(tbasiccontrol& panel, byte_view document) {
   tbasickwp& viewer = addkwp(panel, "Orvin Help", document, {.markup = markup_mode::expanded}).makeviewer();
   // Only now, since the override would have replaced the names of the heading styles.
   viewer.core().document.rules.fontoverride = first_font_alias;
-  viewer.options().marginleft = page_margin;
-  viewer.options().marginright = page_margin;
   viewer.usethemecolors().setusepagecolor(true);
   viewer.setwrapstyle(wrap_mode::view);
   viewer.setkeepwrapstyle(true);

@@ -95,6 +95,21 @@ TEST_F(help_viewer, switches_to_black_on_white_and_to_full_height_and_hides) {
   EXPECT_FALSE(main.sidevisible() || syssettings().getbool("help.show"));
 }
 
+TEST_F(help_viewer, begins_its_lines_at_the_margin_of_any_word_processor_control) {
+  const point corner = open_guide().viewer().bounds().origin();
+  const colorvalue page = ui.pixel(corner + point{1, 150});
+  const auto inked = [&](int x) {
+    for (int y = 150; y < 400; ++y) {
+      if (ui.pixel(corner + point{x, y}) != page) return true;
+    }
+    return false;
+  };
+  int x = 1;
+  while (x < 30 && !inked(x)) ++x;
+  // The border, a margin of 2 and what a letter keeps free on its left.
+  EXPECT_LE(x, 5);
+}
+
 TEST_F(help_viewer, has_a_guide_in_which_every_picture_and_mark_was_understood) {
   const std::string source(decompressbuffer(packed_guide())->text_view());
   const auto occurrences = [&](std::string_view tag) {
