@@ -61,20 +61,16 @@ struct style_item {
   std::string_view caption;
   std::string_view command;
   key_code key;
-  bool (*ticked)(const character_style& typing);
+  bool (*ticked)(const character_style& typing, colorvalue page);
 };
 
 template <bool font_flags::*Flag>
-bool has_flag(const character_style& style) {
+bool has_flag(const character_style& style, colorvalue /*page*/) {
   return style.flags.*Flag;
 }
 
-bool is_highlighted(const character_style& style) {
-  return style.bkcolor != nocolor;
-}
-
-bool is_normal(const character_style& style) {
-  return style.flags == font_flags{} && !is_highlighted(style);
+bool is_normal(const character_style& style, colorvalue page) {
+  return style.flags == font_flags{} && !is_highlighted(style, page);
 }
 
 constexpr style_item style_items[] = {
@@ -114,7 +110,12 @@ public:
   }
 
   void add(const style_item& item) {
-    add(edit_item{item.caption, menutickicon(item.ticked(core_.typing)), item.command, item.caption, {}, item.key});
+    add(edit_item{item.caption,
+                  menutickicon(item.ticked(core_.typing, core_.colors.pagecolor)),
+                  item.command,
+                  item.caption,
+                  {},
+                  item.key});
   }
 
   void add(const alignment_item& item) {

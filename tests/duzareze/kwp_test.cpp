@@ -40,15 +40,21 @@ protected:
     return saved;
   }
 
-  /// The menu's captions; those of disabled items in parentheses.
-  std::vector<std::string> menu() {
+  std::vector<menu_item> menu_items() {
     menu_request request;
     menulistbegin(request.list);
     editor.fillmenu(request);
     menulistend(request.list);
+    std::vector<menu_item> items;
+    for (int index = 0; index < menulistcount(request.list); ++index)
+      items.push_back(*menulistget(request.list, index));
+    return items;
+  }
+
+  /// The menu's captions; those of disabled items in parentheses.
+  std::vector<std::string> menu() {
     std::vector<std::string> captions;
-    for (int index = 0; index < menulistcount(request.list); ++index) {
-      const menu_item item = *menulistget(request.list, index);
+    for (const menu_item& item : menu_items()) {
       captions.push_back(item.enabled || item.title ? item.caption : "(" + item.caption + ")");
     }
     return captions;
@@ -126,6 +132,22 @@ TEST_F(word_processor, offers_only_what_its_state_allows) {
   ui.type("x");
   ui.press(ctrl_key('T'));
   EXPECT_EQ(text(), "some text");
+}
+
+TEST_F(word_processor, ticks_highlight_for_a_background_that_stands_out_from_the_page) {
+  editor.setformatting(format_level::styles, font_kind::own);
+  const auto ticked = [&] {
+    std::vector<std::string> captions;
+    for (const menu_item& item : menu_items()) {
+      if (item.icon == icon_id::ticked) captions.push_back(item.caption);
+    }
+    return captions;
+  };
+  character_style& typing = editor.core().typing;
+  typing.bkcolor = editor.core().colors.pagecolor;
+  EXPECT_THAT(ticked(), ElementsAre("Normal"));
+  typing.bkcolor = shadecolor(typing.bkcolor, -40);
+  EXPECT_THAT(ticked(), ElementsAre("Highlight"));
 }
 
 TEST_F(word_processor, asks_before_it_discards_what_cannot_be_brought_back) {

@@ -41,15 +41,11 @@ character_style style_from_flags(int flags, character_style style, const kwd_col
   return style;
 }
 
-bool is_highlighted(const character_style& style, const kwd_colors& colors) {
-  return style.bkcolor != nocolor && style.bkcolor != colors.page;
-}
-
 std::uint8_t flags_from_style(const character_style& style, const kwd_colors& colors) {
   return static_cast<std::uint8_t>(
       (style.flags.bold ? bold_bit : 0) | (style.flags.italic ? italic_bit : 0) |
       (style.flags.underline ? underline_bit : 0) | (style.flags.strikeout ? strikeout_bit : 0) |
-      (is_highlighted(style, colors) ? highlight_bit : 0) | (style.color != colors.font ? second_color_bit : 0));
+      (is_highlighted(style, colors.page) ? highlight_bit : 0) | (style.color != colors.font ? second_color_bit : 0));
 }
 
 using style_list = std::vector<const character_style*>;
@@ -66,7 +62,7 @@ style_list styles_of_text(const text_document& document, const styled_text& item
 colorvalue second_color(const style_list& styles, const kwd_colors& colors) {
   for (const character_style* style : styles) {
     if (style->color != colors.font) return style->color;
-    if (is_highlighted(*style, colors) && style->bkcolor != colors.font) return style->bkcolor;
+    if (is_highlighted(*style, colors.page) && style->bkcolor != colors.font) return style->bkcolor;
   }
   return colors.second;
 }

@@ -24,6 +24,10 @@ int clamp_font_size(int size) {
   return std::clamp(size, smallest_font_size, largest_font_size);
 }
 
+bool is_highlighted(const character_style& style, colorvalue page) {
+  return style.bkcolor != nocolor && style.bkcolor != page;
+}
+
 paragraph_align align_from_number(int number) {
   return static_cast<paragraph_align>(std::clamp(number, 0, static_cast<int>(paragraph_align::right)));
 }

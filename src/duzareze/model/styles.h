@@ -45,6 +45,9 @@ struct character_style {
   friend bool operator==(const character_style&, const character_style&) = default;
 };
 
+/// Whether characters of a style stand out from their page: they have a background, and not one of the page's colour.
+[[nodiscard]] bool is_highlighted(const character_style& style, colorvalue page);
+
 /// A style as it was resolved for one zoom factor.
 struct tstyleslot {
   character_style style;
