@@ -4,7 +4,7 @@
 
 #include "core/encoding/compression.h"
 #include "duzareze/engine.h"
-#include "duzareze/kwp.h"
+#include "duzareze/word_processor.h"
 #include "look/settings.h"
 #include "windowing/hooks.h"
 #include "windowing/panels/panel_fixture.h"

@@ -5,7 +5,7 @@
 #include "controls/edit.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "duzareze/kwp.h"
+#include "duzareze/word_processor.h"
 #include "look/zoom.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/modal.h"

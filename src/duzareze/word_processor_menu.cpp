@@ -4,7 +4,7 @@
 #include "core/tables.h"
 #include "core/text.h"
 #include "duzareze/engine.h"
-#include "duzareze/kwp.h"
+#include "duzareze/word_processor.h"
 #include "windowing/hooks.h"
 #include "windowing/panels/tick_icons.h"
 

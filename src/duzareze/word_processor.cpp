@@ -1,5 +1,5 @@
 // The word-processor control's document and settings, and how it keeps in step with its engine.
-#include "duzareze/kwp.h"
+#include "duzareze/word_processor.h"
 
 #include <algorithm>
 #include <utility>

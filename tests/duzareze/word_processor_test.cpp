@@ -1,4 +1,4 @@
-#include "duzareze/kwp.h"
+#include "duzareze/word_processor.h"
 
 #include "core/system/clipboard.h"
 #include "duzareze/engine.h"
