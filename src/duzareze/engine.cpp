@@ -19,7 +19,7 @@ handler_index index_directives() {
   for (const directive_table table :
        {state_directives(), input_directives(), editing_directives(), formatting_directives(), position_directives(),
         view_directives(), document_directives()}) {
-    for (const engine_directive& directive : table) index.emplace(directive.name, directive.run);
+    for (const engine_directive& directive : table) index.emplace(directive.name.text(), directive.run);
   }
   return index;
 }
@@ -56,34 +56,38 @@ directive_reply dispatch(tduzareze& core, std::string_view name, std::string_vie
 
 }  // namespace
 
-directive_reply duzarezeexecute(tduzareze& core, std::string_view directive, byte_view argument) {
+directive_reply duzarezeexecutenamed(tduzareze& core, std::string_view directive, byte_view argument) {
   result<directive_reply> reply = guard_memory(
       [&]() -> result<directive_reply> { return dispatch(core, lowertext(directive), text_of(argument)); });
   return reply ? *std::move(reply) : failure(reply.failure());
 }
 
-bool duzarezerun(tduzareze& core, std::string_view directive, std::string_view argument) {
+directive_reply duzarezeexecute(tduzareze& core, directive_name directive, byte_view argument) {
+  return duzarezeexecutenamed(core, directive.text(), argument);
+}
+
+bool duzarezerun(tduzareze& core, directive_name directive, std::string_view argument) {
   return duzarezeexecute(core, directive, bytes_of(argument)).ok();
 }
 
-bool duzarezerun(tduzareze& core, std::string_view directive, int argument) {
+bool duzarezerun(tduzareze& core, directive_name directive, int argument) {
   return duzarezerun(core, directive, std::to_string(argument));
 }
 
-bool duzarezeflag(tduzareze& core, std::string_view directive, byte_view argument) {
+bool duzarezeflag(tduzareze& core, directive_name directive, byte_view argument) {
   const std::string answer = duzarezeexecute(core, directive, argument).text;
   return !answer.empty() && answer != "0";
 }
 
-bool duzarezeflagtext(tduzareze& core, std::string_view directive, std::string_view argument) {
+bool duzarezeflagtext(tduzareze& core, directive_name directive, std::string_view argument) {
   return duzarezeflag(core, directive, bytes_of(argument));
 }
 
-int duzarezeint(tduzareze& core, std::string_view directive, byte_view argument) {
+int duzarezeint(tduzareze& core, directive_name directive, byte_view argument) {
   return parseint(duzarezeexecute(core, directive, argument).text);
 }
 
-int duzarezeinttext(tduzareze& core, std::string_view directive, std::string_view argument) {
+int duzarezeinttext(tduzareze& core, directive_name directive, std::string_view argument) {
   return duzarezeint(core, directive, bytes_of(argument));
 }
 

@@ -8,7 +8,7 @@
 //     duzarezerun(core, "timer");
 //     duzarezepaint(core, buffer, {.view = page, .clip = visible});
 //
-// The directives are listed in the tables of "duzareze/directives/". Positions count from 1, lines from 0.
+// The directives are named in "duzareze/directive_name.h". Positions count from 1, lines from 0.
 #pragma once
 
 #include <string>
@@ -16,6 +16,7 @@
 
 #include "core/bytes.h"
 #include "core/tstr8.h"
+#include "duzareze/directive_name.h"
 #include "duzareze/record.h"
 #include "imaging/image.h"
 #include "imaging/owner_mask.h"
@@ -35,19 +36,22 @@ struct directive_reply {
 };
 
 /// Runs a directive, named in any case. One that sets a value only answers it when the argument is empty.
-directive_reply duzarezeexecute(tduzareze& core, std::string_view directive, byte_view argument = {});
+directive_reply duzarezeexecute(tduzareze& core, directive_name directive, byte_view argument = {});
+
+/// The same for a name that comes as text: one that no directive has fails with "Task failed".
+directive_reply duzarezeexecutenamed(tduzareze& core, std::string_view directive, byte_view argument = {});
 
 /// Whether the directive succeeded.
-bool duzarezerun(tduzareze& core, std::string_view directive, std::string_view argument = {});
-bool duzarezerun(tduzareze& core, std::string_view directive, int argument);
+bool duzarezerun(tduzareze& core, directive_name directive, std::string_view argument = {});
+bool duzarezerun(tduzareze& core, directive_name directive, int argument);
 
 /// Whether the directive answered something other than "" and "0".
-bool duzarezeflag(tduzareze& core, std::string_view directive, byte_view argument = {});
-bool duzarezeflagtext(tduzareze& core, std::string_view directive, std::string_view argument);
+bool duzarezeflag(tduzareze& core, directive_name directive, byte_view argument = {});
+bool duzarezeflagtext(tduzareze& core, directive_name directive, std::string_view argument);
 
 /// The directive's answer as a number; 0 when it failed.
-int duzarezeint(tduzareze& core, std::string_view directive, byte_view argument = {});
-int duzarezeinttext(tduzareze& core, std::string_view directive, std::string_view argument);
+int duzarezeint(tduzareze& core, directive_name directive, byte_view argument = {});
+int duzarezeinttext(tduzareze& core, directive_name directive, std::string_view argument);
 
 /// Queues a key for the next "timer".
 void duzarezekey(tduzareze& core, key_code key);

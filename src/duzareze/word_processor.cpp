@@ -108,7 +108,7 @@ bool tbasickwp::undoenabled() const {
 }
 
 void tbasickwp::setundo(bool on) {
-  duzarezerun(core_, on ? "undoon" : "undooff");
+  duzarezerun(core_, on ? directive_name("undoon") : directive_name("undooff"));
 }
 
 void tbasickwp::setwrapstyle(wrap_mode style) {

@@ -10,6 +10,7 @@
 #include "core/bytes.h"
 #include "core/status.h"
 #include "core/tstr8.h"
+#include "duzareze/directive_name.h"
 #include "duzareze/record.h"
 #include "windowing/control.h"
 
@@ -166,7 +167,7 @@ private:
   void follow_key(const input_state& input);
   void follow_pointer(const input_state& input);
   void revert();
-  void erase_all(std::string_view directive, std::string_view question);
+  void erase_all(directive_name directive, std::string_view question);
 
   tduzareze core_;
   kwp_options options_;

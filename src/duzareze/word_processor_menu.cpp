@@ -17,7 +17,7 @@ struct edit_item {
   icon_id icon;
   std::string_view command;
   std::string_view help;
-  std::string_view needs = {};
+  directive_name needs = {};
   key_code key = key_code::none;
 };
 
@@ -139,7 +139,7 @@ private:
 /// A command that is nothing but one directive.
 struct direct_command {
   std::string_view command;
-  std::string_view directive;
+  directive_name directive;
   std::string_view argument = {};
 };
 
@@ -174,8 +174,8 @@ constexpr direct_command direct_commands[] = {
     {"kwp.right", "align", "r"},
 };
 
-constexpr std::string_view edit_commands[] = {"undo",  "redo",         "copy",      "copyall",
-                                              "paste", "pastereplace", "deleteall", "clearall"};
+constexpr directive_name edit_commands[] = {"undo",  "redo",         "copy",      "copyall",
+                                            "paste", "pastereplace", "deleteall", "clearall"};
 
 std::string_view format_name(format_level level) {
   constexpr std::string_view names[] = {"txt", "kwd", "kwp"};
@@ -239,17 +239,17 @@ void tbasickwp::revert() {
   if (original && confirm(system(), "Revert to original text and discard any changes?", "Revert")) revertto(*original);
 }
 
-void tbasickwp::erase_all(std::string_view directive, std::string_view question) {
+void tbasickwp::erase_all(directive_name directive, std::string_view question) {
   const bool recoverable = revertcopy_ || undoenabled();
   if (recoverable || confirm(system(), question)) duzarezerun(core_, directive);
 }
 
 status tbasickwp::editcommand(std::string_view command) {
-  const std::string directive = lowertext(command);
-  if (std::ranges::find(edit_commands, directive) == std::end(edit_commands)) return error::task_failed;
+  const std::optional<directive_name> directive = directive_name::find(command);
+  if (!directive || std::ranges::find(edit_commands, *directive) == std::end(edit_commands)) return error::task_failed;
   const format_level level = std::min(duzarezeformatneed(core_.document), core_.options.formatlevel);
-  if (!duzarezeflagtext(core_, directive, format_name(level))) return error::task_failed;
-  if (directive.starts_with("paste")) fireevent(options_.onpaste, directive);
+  if (!duzarezeflagtext(core_, *directive, format_name(level))) return error::task_failed;
+  if (directive->text().starts_with("paste")) fireevent(options_.onpaste, directive->text());
   return {};
 }
 

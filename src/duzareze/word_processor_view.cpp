@@ -84,7 +84,7 @@ void tbasickwp::connect_bars() {
     markactivity();
   };
   vbar_.options().onscroll = [this] {
-    duzarezerun(core_, options_.pixelscroll ? "vpos.px" : "vpos", vbar_.position());
+    duzarezerun(core_, options_.pixelscroll ? directive_name("vpos.px") : directive_name("vpos"), vbar_.position());
     markactivity();
   };
   // A step of one pixel would be too small: the engine scrolls by lines, and the bar follows it.

@@ -1,5 +1,8 @@
 #include "duzareze/engine.h"
 
+#include <set>
+
+#include "duzareze/directives/directive.h"
 #include "support/test_engine.h"
 #include "support/test_look.h"
 
@@ -19,12 +22,26 @@ TEST(engine, works_only_between_init_and_free) {
   duzarezerun(core, "ins", "ab");
   EXPECT_TRUE(duzarezerun(core, "init"));
   EXPECT_EQ(duzarezeint(core, "bytes"), 6);
-  EXPECT_EQ(duzarezeexecute(core, "save").error, "Task failed");
+  EXPECT_EQ(duzarezeexecutenamed(core, "save").error, "Task failed");
 
   duzarezerun(core, "free");
   EXPECT_FALSE(duzarezeflag(core, "getinited"));
   duzarezerun(core, "init");
   EXPECT_EQ(duzarezeint(core, "bytes"), 0);
+}
+
+TEST(engine, has_a_handler_for_every_name_that_the_code_may_use) {
+  std::set<std::string_view> handled = {"init", "init.dataonly", "getinited", "timer"};
+  for (const directive_table table :
+       {state_directives(), input_directives(), editing_directives(), formatting_directives(), position_directives(),
+        view_directives(), document_directives()}) {
+    for (const engine_directive& directive : table) EXPECT_TRUE(handled.insert(directive.name.text()).second);
+  }
+  EXPECT_EQ(handled, std::set<std::string_view>(std::begin(directive_names), std::end(directive_names)));
+
+  EXPECT_EQ(directive_name::find("CursorPos2").value_or(directive_name()).text(), "cursorpos2");
+  EXPECT_FALSE(directive_name::find("cursorpoz"));
+  EXPECT_FALSE(directive_name::find(""));
 }
 
 TEST(engine, setters_clamp_and_answer_their_value) {

@@ -14,12 +14,12 @@ test_engine::test_engine(std::string_view document) {
 }
 
 std::string test_engine::ask(std::string_view directive, std::string_view argument) {
-  const directive_reply reply = duzarezeexecute(core_, directive, bytes_of(argument));
+  const directive_reply reply = duzarezeexecutenamed(core_, directive, bytes_of(argument));
   return reply.ok() ? reply.text : "!" + std::string(reply.error);
 }
 
 std::string test_engine::saved(std::string_view request, std::string_view directive) {
-  return duzarezeexecute(core_, directive, bytes_of(request)).output.gettext();
+  return duzarezeexecutenamed(core_, directive, bytes_of(request)).output.gettext();
 }
 
 std::string test_engine::text() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/number_text.h"
 #include "duzareze/engine.h"
 
 namespace orvin {
@@ -17,7 +18,7 @@ public:
   /// The directive's answer, or "!" and its error.
   std::string ask(std::string_view directive, std::string_view argument = {});
   std::string ask(std::string_view directive, int argument) { return ask(directive, std::to_string(argument)); }
-  int number(std::string_view directive) { return duzarezeint(core_, directive); }
+  int number(std::string_view directive) { return parseint(duzarezeexecutenamed(core_, directive).text); }
 
   /// What "ioget" writes for a request.
   std::string saved(std::string_view request, std::string_view directive = "ioget");

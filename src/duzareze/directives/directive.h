@@ -15,7 +15,7 @@ namespace orvin {
 using directive_handler = directive_reply (*)(tduzareze& core, std::string_view argument);
 
 struct engine_directive {
-  std::string_view name;
+  directive_name name;  ///< in lower case
   directive_handler run;
 };
 

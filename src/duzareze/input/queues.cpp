@@ -13,11 +13,12 @@ namespace {
 constexpr std::size_t key_record_size = 5;
 constexpr std::uint8_t key_code_form = 2;
 
+/// A Ctrl key that runs a directive when another one answers yes. One without directives is claimed and does nothing.
 struct shortcut {
   char letter;
   bool engine_options::*needs;
-  std::string_view asks;
-  std::string_view runs;
+  directive_name asks;
+  directive_name runs;
   std::string_view argument;
   std::string_view word;
 };
@@ -31,7 +32,7 @@ constexpr shortcut shortcuts[] = {
     {'C', clipboard_keys, "cancopy", "copy", "", "Copy"},
     {'U', clipboard_keys, "canundo", "undo", "", "Undo"},
     {'R', clipboard_keys, "canredo", "redo", "", "Redo"},
-    {'S', clipboard_keys, "cansave", "save", "", "Save"},  // claimed, though no directive answers to it
+    {'S', clipboard_keys, {}, {}, "", "Save"},  // claimed, though the engine has nothing to save
     {'N', style_keys, "canstyle", "style", "normal", "Normal"},
     {'B', style_keys, "canstyle", "style", "bold", "Bold"},
     {'I', style_keys, "canstyle", "style", "italic", "Italic"},
@@ -43,7 +44,7 @@ constexpr shortcut shortcuts[] = {
 
 struct editing_key {
   int key;
-  std::string_view runs;
+  directive_name runs;
   std::string_view argument;
 };
 
@@ -92,7 +93,7 @@ key_stroke decode_key(engine_input& input, byte_reader record) {
 }
 
 void run_shortcut(tduzareze& core, const shortcut& row) {
-  if (!(core.options.*row.needs) || !duzarezeflag(core, row.asks)) return;
+  if (!(core.options.*row.needs) || row.asks.empty() || !duzarezeflag(core, row.asks)) return;
   duzarezerun(core, row.runs, row.argument);
   core.input.briefstatus = row.word;
 }
