@@ -142,8 +142,8 @@ void tbasickwp::setusepagecolor(bool on) {
   if (changeint(usepagecolor_, on)) requestpaint();
 }
 
-int tbasickwp::vpos() const {
-  return top_line(core_);
+int tbasickwp::vpos() {
+  return duzarezeint(core_, "vpos");
 }
 
 void tbasickwp::setvpos(int line) {
@@ -158,9 +158,9 @@ void tbasickwp::setpending(const document_place& place, bool wrapall) {
 void tbasickwp::showpos(int position) {
   // A position that has not been laid out has no line yet.
   run_queued_wraps(core_);
-  queue_wrap_to(core_, core_.document.content.clamp(position) + wrapahead);
+  duzarezerun(core_, "wrapto", core_.document.content.clamp(position) + wrapahead);
   run_queued_wraps(core_);
-  setpending({.vpos = core_.layout.line_of(position)}, false);
+  setpending({.vpos = duzarezeinttext(core_, "pos>line", std::to_string(position))}, false);
 }
 
 void tbasickwp::timer() {
@@ -179,11 +179,14 @@ void tbasickwp::pulse(bool force) {
 
   if (force || fastsyncs_ > 0 || now >= syncdue_) {
     fastsyncs_ = std::max(fastsyncs_ - 1, 0);
-    if (changeint(stripesignature_, options_.stripes)) core_.view.mustpaint = true;
+    if (changeint(stripesignature_, options_.stripes)) duzarezerun(core_, "mustpaint", 1);
     sync();
     syncdue_ = now + (fastsyncs_ > 0 ? fast_sync_ms : sync_ms);
   }
-  if (duzarezeflag(core_, "canpaint") && std::exchange(core_.view.mustpaint, false)) requestpaint();
+  if (duzarezeflag(core_, "canpaint") && duzarezeflag(core_, "mustpaint")) {
+    duzarezerun(core_, "mustpaint", 0);
+    requestpaint();
+  }
 }
 
 void tbasickwp::sync() {
@@ -204,24 +207,28 @@ void tbasickwp::go_to_pending_place() {
     core_.cursor.caretmoved = false;
   }
   if (place.hpos) {
-    scroll_to_x(core_, *place.hpos);
-    core_.view.hhostsync = true;
+    duzarezerun(core_, "hpos", *place.hpos);
+    duzarezerun(core_, "hhostsync", 1);
     core_.cursor.showcaret = false;
   }
 }
 
 void tbasickwp::sync_bars() {
-  engine_view& view = core_.view;
-  if (wrap_done(core_) && std::exchange(view.vhostsync, false)) vbar_.setrangeex(vertical_range(), false);
-  if (!system().input().buttondown && std::exchange(view.hhostsync, false)) {
-    hbar_.setrangeex({.position = view_left(core_), .maximum = max_view_left(core_)}, false);
+  if (duzarezeflag(core_, "wrapdone") && duzarezeflag(core_, "vhostsync")) {
+    duzarezerun(core_, "vhostsync", 0);
+    vbar_.setrangeex(vertical_range(), false);
+  }
+  if (!system().input().buttondown && duzarezeflag(core_, "hhostsync")) {
+    duzarezerun(core_, "hhostsync", 0);
+    hbar_.setrangeex({.position = duzarezeint(core_, "hpos"), .maximum = duzarezeint(core_, "hmax")}, false);
   }
   hbar_.setvisible(duzarezeflag(core_, "hshow"));
 }
 
-scroll_range tbasickwp::vertical_range() const {
-  if (!options_.pixelscroll) return {.position = vpos(), .maximum = max_top_line(core_)};
-  return {.position = view_top(core_), .maximum = std::max(max_view_top(core_) - (core_.view.viewheight - 1), 0)};
+scroll_range tbasickwp::vertical_range() {
+  if (!options_.pixelscroll) return {.position = vpos(), .maximum = duzarezeint(core_, "vmax")};
+  const int last_top = duzarezeint(core_, "vmax.px") - (duzarezeint(core_, "viewheight") - 1);
+  return {.position = duzarezeint(core_, "vpos.px"), .maximum = std::max(last_top, 0)};
 }
 
 void tbasickwp::sync_colors() {

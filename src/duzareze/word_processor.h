@@ -128,7 +128,7 @@ public:
   // Scrolling
 
   /// The top line in view, from 0.
-  [[nodiscard]] int vpos() const;
+  [[nodiscard]] int vpos();
   void setvpos(int line);
   /// Goes to a place once the lines that are waiting to be wrapped have been; with `wrapall`, once all have.
   void setpending(const document_place& place, bool wrapall);
@@ -158,7 +158,7 @@ protected:
 private:
   /// The room inside the border, the bars and the margins, in the control's coordinates.
   [[nodiscard]] rect page_area() const;
-  [[nodiscard]] scroll_range vertical_range() const;
+  [[nodiscard]] scroll_range vertical_range();
   void connect_bars();
   void go_to_pending_place();
   void sync_bars();

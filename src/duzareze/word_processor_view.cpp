@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "core/numbers.h"
-#include "core/raised_flag.h"
 #include "core/system/main_loop.h"
 #include "duzareze/engine.h"
 #include "duzareze/layout/view.h"
@@ -15,6 +14,23 @@ namespace orvin {
 namespace {
 
 constexpr int stripe_shade = -10;
+
+/// Holds the engine's paint lock for as long as it lives, unless another paint holds it already.
+class [[nodiscard]] paint_lock {
+public:
+  explicit paint_lock(tduzareze& core) : core_(core), held_(duzarezeflagtext(core, "paintlock", "1")) {}
+  ~paint_lock() {
+    if (held_) duzarezerun(core_, "paintlock", 0);
+  }
+  paint_lock(const paint_lock&) = delete;
+  paint_lock& operator=(const paint_lock&) = delete;
+
+  [[nodiscard]] bool held() const { return held_; }
+
+private:
+  tduzareze& core_;
+  bool held_;
+};
 
 }  // namespace
 
@@ -38,16 +54,17 @@ rect tbasickwp::page_area() const {
 }
 
 void tbasickwp::paint(control_canvas& target) {
-  if (core_.view.paintlock) {
-    core_.view.mustpaint = true;
+  const paint_lock painting(core_);
+  if (!painting.held()) {
+    duzarezerun(core_, "mustpaint", 1);
     return;
   }
-  const raised_flag painting(core_.view.paintlock);
   sync();
 
   const paint_info& look = target.info();
-  const bool own_page = usepagecolor_ && !core_.colors.override2 && core_.colors.pagecolor != nocolor;
-  const colorvalue background = own_page ? core_.colors.pagecolor : look.background;
+  const auto pagecolor = static_cast<colorvalue>(duzarezeint(core_, "pagecolor"));
+  const bool own_page = usepagecolor_ && !duzarezeflag(core_, "pageoverride2") && pagecolor != nocolor;
+  const colorvalue background = own_page ? pagecolor : look.background;
   target.fillrect(look.local, background);
 
   rect page = page_area().moved(target.origin());
@@ -80,7 +97,7 @@ std::vector<shown_caption> tbasickwp::captions() const {
 
 void tbasickwp::connect_bars() {
   hbar_.options().onscroll = [this] {
-    scroll_to_x(core_, hbar_.position());
+    duzarezerun(core_, "hpos", hbar_.position());
     markactivity();
   };
   vbar_.options().onscroll = [this] {
@@ -114,7 +131,7 @@ bool tbasickwp::shortcut(const input_state& input) {
 
 void tbasickwp::follow_wheel(int notches) {
   if (options_.pixelscroll) {
-    scroll_by_wheel(core_, notches);
+    duzarezerun(core_, "vwheel", notches);
   } else {
     setvpos(vpos() - notches);
   }
