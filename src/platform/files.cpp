@@ -27,8 +27,11 @@ file_info info_from(const struct stat& facts) {
 
 std::optional<file_info> examine_in(int folder, const char* name) {
   struct stat facts {};
-  const bool found = fstatat(folder, name, &facts, 0) == 0 || fstatat(folder, name, &facts, AT_SYMLINK_NOFOLLOW) == 0;
-  if (!found) return std::nullopt;
+  if (fstatat(folder, name, &facts, 0) == 0) return info_from(facts);
+  // A link that this user may not follow can still lead somewhere; one to a missing name, or in a loop, leads nowhere.
+  const bool leads_nowhere = errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
+  if (fstatat(folder, name, &facts, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  if (S_ISLNK(facts.st_mode) && leads_nowhere) return file_info{file_kind::dangling_link, 0, facts.st_mtime};
   return info_from(facts);
 }
 

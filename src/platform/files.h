@@ -13,7 +13,8 @@ namespace orvin::platform {
 enum class file_kind {
   regular,
   folder,
-  other,  ///< a device, a pipe, a socket or a link that leads nowhere
+  other,          ///< a device, a pipe or a socket
+  dangling_link,  ///< a link to a missing name, or to itself
 };
 
 struct file_info {

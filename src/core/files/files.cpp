@@ -26,6 +26,11 @@ std::optional<file_kind> kind_on_host(std::string_view name) {
   return info->kind;
 }
 
+/// A link that leads nowhere names no file; a pipe or a device does.
+bool is_a_file(std::optional<file_kind> kind) {
+  return kind && kind != file_kind::folder && kind != file_kind::dangling_link;
+}
+
 status status_of(platform::write_outcome outcome) {
   switch (outcome) {
     case platform::write_outcome::written: return {};
@@ -51,7 +56,7 @@ result<file_part> read_from_memory(std::string_view name, std::int64_t position,
 
 result<file_part> read_from_host(std::string_view name, std::int64_t position, std::int64_t length) {
   const auto kind = kind_on_host(name);
-  if (!kind || kind == file_kind::folder) return error::file_not_found;
+  if (!is_a_file(kind)) return error::file_not_found;
   // Merely opening a device can have effects.
   const auto file = kind == file_kind::regular ? platform::input_file::open(std::string(name)) : std::nullopt;
   if (!file) return error::file_in_use;
@@ -77,8 +82,7 @@ bool same_file(std::string_view first, std::string_view second) {
 
 bool fileexists(std::string_view name) {
   if (isramdiskpath(name)) return ramfileexists(name);
-  const auto kind = kind_on_host(name);
-  return kind && kind != file_kind::folder;
+  return is_a_file(kind_on_host(name));
 }
 
 bool folderexists(std::string_view folder) {

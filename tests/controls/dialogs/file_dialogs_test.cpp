@@ -88,6 +88,21 @@ TEST_F(file_dialogs, refuse_a_missing_file_an_empty_name_and_home) {
   }
 }
 
+TEST_F(file_dialogs, take_a_link_that_leads_nowhere_for_a_free_name) {
+  std::filesystem::create_symlink("gone.png", folder + "dangling.png");
+  start_open(folder);
+  click_row(list(), "dangling.png");
+  ui.click("Open");
+  EXPECT_TRUE(ui.shows("File not found \"dangling.png\""));
+  ui.press(key_code::enter);
+  ui.press(key_code::escape);
+  EXPECT_FALSE(running || chosen);
+
+  start_save(folder + "dangling.png");
+  ui.click("Save");
+  EXPECT_EQ(chosen, folder + "dangling.png");  // with no question in between
+}
+
 TEST_F(file_dialogs, change_the_format_and_with_it_the_list_and_the_extension) {
   write_picture("a.png");
   write_picture("b.gif");

@@ -1,6 +1,7 @@
 #include "controls/navigator/favourites.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -49,10 +50,16 @@ TEST_F(favourite_folders, are_at_most_a_hundred) {
 }
 
 TEST_F(favourite_folders, survive_a_file_that_cannot_be_read_or_written) {
+  ASSERT_EQ(mkfifo(file.c_str(), S_IRWXU), 0);  // there, and no file to read
+  EXPECT_EQ(list.addfavourite("/new/"), error::file_in_use);
+  EXPECT_EQ(std::filesystem::status(file).type(), std::filesystem::file_type::fifo);
+  std::filesystem::remove(file);
+
+  // A link that leads nowhere is a list not yet written, and is written where it leads.
   std::filesystem::create_symlink(scratch + "unplugged.txt", file);
-  EXPECT_FALSE(list.addfavourite("/new/"));
+  EXPECT_TRUE(list.addfavourite("/new/"));
   EXPECT_TRUE(std::filesystem::is_symlink(file));
-  EXPECT_FALSE(fileexists(scratch + "unplugged.txt"));
+  EXPECT_EQ(readtextfile(scratch + "unplugged.txt").value_or({}), "/new/\r\n");
 
   ASSERT_TRUE(writetextfile(scratch + "unplugged.txt", "/old/\r\n"));
   {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -183,7 +184,7 @@ TEST_F(navigator, says_when_the_favourites_cannot_be_written_or_read) {
   EXPECT_TRUE(ui.shows(error_text(error::out_of_disk_space)));
   ui.click("Close");
 
-  std::filesystem::create_symlink(folder + "unplugged.txt", folderpath("settings") + "fav.txt");
+  ASSERT_EQ(mkfifo((folderpath("settings") + "fav.txt").c_str(), S_IRWXU), 0);  // there, and no file to read
   ui.click("Edit");
   EXPECT_TRUE(ui.shows(error_text(error::file_in_use)));
   ui.click("Close");

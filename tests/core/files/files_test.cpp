@@ -107,6 +107,36 @@ TEST_F(files, a_file_that_may_not_be_written_is_not_replaced) {
   EXPECT_EQ(platform::read_folder(folder.path()).size(), 1U);
 }
 
+TEST_F(files, a_link_that_leads_nowhere_names_no_file_but_a_pipe_or_a_device_does) {
+  const temporary_folder folder("/tmp");  // which every user may reach
+  fs::permissions(folder.path(), fs::perms::all);
+  const auto in = [&](const char* name) { return folder.path() + name; };
+  ASSERT_TRUE(writetextfile(in("file"), "x"));
+  ASSERT_TRUE(makefolder(in("locked/")));
+  fs::permissions(in("locked"), fs::perms::none);
+  ASSERT_EQ(mkfifo(in("pipe").c_str(), S_IRWXU), 0);
+  const std::tuple<const char*, const char*, bool> links[] = {
+      {"to file", "file", true},       {"to pipe", "pipe", true},           {"to device", "/dev/null", true},
+      {"to nothing", "gone", false},   {"through a file", "file/x", false}, {"to itself", "to itself", false},
+      {"locked in", "locked/x", true},  // unreachable is not missing
+  };
+  for (const auto& [name, target, leads_somewhere] : links) fs::create_symlink(target, in(name));
+
+  const ordinary_user user;
+  for (const auto& [name, target, leads_somewhere] : links) {
+    EXPECT_EQ(fileexists(in(name)), leads_somewhere) << name;
+    if (!leads_somewhere) {
+      EXPECT_EQ(readfile(in(name)).outcome(), error::file_not_found) << name;
+    }
+  }
+  EXPECT_EQ(readfile(in("locked in")).outcome(), error::file_in_use);
+  EXPECT_TRUE(fileexists(in("pipe")) && fileexists("/dev/null"));
+  // Saved to, it makes the file that it leads to.
+  ASSERT_TRUE(writetextfile(in("to nothing"), "new"));
+  EXPECT_TRUE(fs::is_symlink(in("to nothing")));
+  EXPECT_EQ(content(in("gone")), "new");
+}
+
 TEST_F(files, a_private_file_is_new_and_for_its_user_alone) {
   ASSERT_TRUE(write_private_file(at("record"), bytes_of("a")));
   EXPECT_EQ(fs::status(at("record")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
