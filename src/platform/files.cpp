@@ -75,6 +75,53 @@ bool flush_to_disk(const descriptor& file) {
   return fsync(file.number()) == 0 || errno == EINVAL;  // EINVAL: this file system has nothing to flush
 }
 
+/// A name for new content beside its target, hidden from listings.
+fs::path temporary_beside(const fs::path& target) {
+  return target.parent_path() / (".saving-" + std::to_string(std::random_device{}()));
+}
+
+/// The new content's file in the target's folder. It has no name, and so vanishes with the process that writes it,
+/// unless the file system knows no unnamed files: then it has a hidden one.
+struct new_file {
+  descriptor file;
+  fs::path name;  ///< empty for an unnamed file
+};
+
+new_file create_beside(const fs::path& target, mode_t mode) {
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  descriptor unnamed(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+  // EISDIR: a kernel that predates unnamed files takes the request for opening the folder.
+  if (unnamed || (errno != EOPNOTSUPP && errno != EISDIR)) return {std::move(unnamed), {}};
+  fs::path name = temporary_beside(target);
+  return {create_exclusively(name, mode), std::move(name)};
+}
+
+/// Links an unnamed file to a free name. Linking the descriptor itself takes a privilege on most kernels; the
+/// process's own table of descriptors serves everyone.
+bool link_to(const descriptor& file, const fs::path& name) {
+  if (linkat(file.number(), "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+  if (errno != ENOENT && errno != EPERM) return false;
+  const std::string handle = "/proc/self/fd/" + std::to_string(file.number());
+  return linkat(AT_FDCWD, handle.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+bool move_into_place(const fs::path& temporary, const fs::path& target) {
+  if (rename(temporary.c_str(), target.c_str()) == 0) return true;
+  unlink(temporary.c_str());
+  return false;
+}
+
+/// Gives a finished unnamed file the target's name. A free name is linked at once. No call links over a name that is
+/// taken, so the file gets a hidden name first and is renamed from there at once, two calls in a row: only a writer
+/// killed between the two leaves something behind, the whole new file under that name.
+write_outcome name_unnamed(const descriptor& file, const fs::path& target, bool taken) {
+  if (!taken && link_to(file, target)) return write_outcome::written;
+  if (!taken && errno != EEXIST) return creation_failure();
+  const fs::path temporary = temporary_beside(target);
+  if (!link_to(file, temporary)) return creation_failure();
+  return move_into_place(temporary, target) ? write_outcome::written : write_outcome::refused;
+}
+
 }  // namespace
 
 std::optional<file_info> examine_file(const std::string& path) {
@@ -167,15 +214,18 @@ write_outcome replace_file(const std::string& path, std::span<const std::uint8_t
   // Renaming would replace even a file that its owner made read-only: take only what could be written in place.
   if (existed && faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0) return write_outcome::refused;
 
-  const fs::path temporary = target->parent_path() / (".saving-" + std::to_string(std::random_device{}()));
-  descriptor file = create_exclusively(temporary, existed ? owner_only : as_the_umask_allows);
-  if (!file) return creation_failure();
-  if (existed) inherit_access(file, old_file);
+  new_file made = create_beside(*target, existed ? owner_only : as_the_umask_allows);
+  if (!made.file) return creation_failure();
+  if (existed) inherit_access(made.file, old_file);
+  const bool complete = write_all(made.file, content) && flush_to_disk(made.file);
+  // An unnamed file stays open until it has its name; flushed, it has nothing left to lose on closing.
+  if (made.name.empty()) return complete ? name_unnamed(made.file, *target, existed) : write_outcome::incomplete;
 
-  const bool complete = write_all(file, content) && flush_to_disk(file) && file.close();
-  if (complete && rename(temporary.c_str(), target->c_str()) == 0) return write_outcome::written;
-  unlink(temporary.c_str());
-  return complete ? write_outcome::refused : write_outcome::incomplete;
+  if (complete && made.file.close()) {
+    return move_into_place(made.name, *target) ? write_outcome::written : write_outcome::refused;
+  }
+  unlink(made.name.c_str());
+  return write_outcome::incomplete;
 }
 
 write_outcome create_private_file(const std::string& path, std::span<const std::uint8_t> content) {

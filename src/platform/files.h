@@ -95,7 +95,8 @@ enum class write_outcome {
 };
 
 /// Gives the file new content, all or nothing: the bytes go to a new file beside it, which takes its name once they
-/// are on the disk. A link is followed, and an existing file's mode is kept; one that may not be written is refused.
+/// are on the disk. That file has no name while it is written, so a writer that dies meanwhile leaves nothing behind.
+/// A link is followed, and an existing file's mode and owner are kept; one that may not be written is refused.
 [[nodiscard]] write_outcome replace_file(const std::string& path, std::span<const std::uint8_t> content);
 
 /// Makes a file that only this user can read. Refused when the name is taken, be it by a link.

@@ -1,12 +1,16 @@
 // The orvin-render tool, as a script sees it.
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "app/render.h"
 #include "core/files/files.h"
 #include "support/judges.h"
+#include "support/killed_writer.h"
 #include "support/printers.h"
 #include "support/sample_images.h"
 #include "support/temporary_folder.h"
@@ -25,6 +29,13 @@ protected:
   render_tool() { EXPECT_TRUE(writefile(at("in.png"), libpng_write(source))); }
 
   [[nodiscard]] std::string at(const std::string& name) const { return folder_.path() + name; }
+
+  [[nodiscard]] std::vector<std::string> names_in_folder() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(at(""))) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+  }
 
   /// Runs it in the test's folder.
   [[nodiscard]] ending run(const std::vector<std::string>& arguments) const {
@@ -61,6 +72,23 @@ TEST_F(render_tool, takes_a_name_as_the_shell_would) {
   std::filesystem::create_directory_symlink("far/away", at("link"));
   EXPECT_EQ(run({"far/../in.png", "link/../@out.png"}).status, 0);
   EXPECT_TRUE(fileexists(at("far/@out.png")));
+}
+
+TEST_F(render_tool, killed_as_it_writes_leaves_the_old_file_and_nothing_else) {
+  // Large enough to be caught in the middle of its write.
+  ASSERT_TRUE(writefile(at("in.png"), libpng_write(speckled_image(random, 32, {1200, 900}, white_color))));
+  ASSERT_TRUE(writetextfile(at("out.png"), "old"));
+  const std::string folder = at("");
+  for (const char* target : {"out.png", "new.png", "out.png", "new.png", "out.png"}) {
+    SCOPED_TRACE(target);
+    std::array<char*, 4> words = {const_cast<char*>(ORVIN_RENDER_TOOL), const_cast<char*>("in.png"),
+                                  const_cast<char*>(target), nullptr};
+    ASSERT_TRUE(kill_once_writing(folder, [&] {
+      if (chdir(folder.c_str()) == 0) execv(words[0], words.data());
+    }));
+    EXPECT_THAT(names_in_folder(), testing::ElementsAre("in.png", "out.png"));
+    EXPECT_EQ(readtextfile(at("out.png")).value_or({}), "old");
+  }
 }
 
 TEST_F(render_tool, says_what_went_wrong_and_writes_nothing) {

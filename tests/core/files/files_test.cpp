@@ -58,15 +58,28 @@ TEST_F(files, a_full_disk_leaves_the_old_file_whole) {
   EXPECT_EQ(entry_count(), 1U);
 }
 
-TEST_F(files, writing_follows_a_link_and_keeps_the_mode) {
+TEST_F(files, writing_follows_a_link_and_keeps_the_mode_and_the_owner) {
   ASSERT_TRUE(writetextfile(at("target"), "old"));
+  const mode_t masked = umask(0);
+  umask(masked);
+  EXPECT_EQ(fs::status(at("target")).permissions(), fs::perms(DEFFILEMODE & ~masked));
   constexpr fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
   fs::permissions(at("target"), mode);
+  const auto owner = [&] {
+    struct stat facts {};
+    stat(at("target").c_str(), &facts);
+    return std::pair(facts.st_uid, facts.st_gid);
+  };
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(at("target").c_str(), 65534, 65534), 0);  // someone else's
+  }
+  const auto first_owner = owner();
   fs::create_symlink("target", at("link"));
   ASSERT_TRUE(writetextfile(at("link"), "new"));
   EXPECT_TRUE(fs::is_symlink(at("link")));
   EXPECT_EQ(content(at("target")), "new");
   EXPECT_EQ(fs::status(at("target")).permissions(), mode);
+  EXPECT_EQ(owner(), first_owner);
 
   fs::create_symlink("loop", at("loop"));
   EXPECT_EQ(writetextfile(at("loop"), "x"), error::file_in_use);
