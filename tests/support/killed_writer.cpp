@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,17 +48,39 @@ bool kill_once_writing(const std::string& folder, const std::function<void()>& c
   if (failure || names < 0) return false;
   const pid_t writer = inotify_add_watch(names, real_folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0 ? -1 : fork();
   if (writer == 0) {
+    // Traced, the child waits at each system call until it has been looked at: the kill cannot come too late however
+    // busy the machine is.
+    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    raise(SIGSTOP);
     child();
     _exit(0);
   }
 
-  // Looked at over and over rather than waited for, so that the kill follows the sight as closely as it can.
+  int state = 0;
+  bool traced = writer > 0 && waitpid(writer, &state, 0) == writer && WIFSTOPPED(state);
+  traced = traced && ptrace(PTRACE_SETOPTIONS, writer, nullptr,
+                            PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACECLONE | PTRACE_O_EXITKILL) == 0;
   bool seen = false;
+  pid_t stopped = writer;
+  int signal = 0;
   std::array<char, 4096> events{};
-  while (writer > 0 && !seen && waitpid(writer, nullptr, WNOHANG) == 0) {
-    seen = writes_in(writer, real_folder) || read(names, events.data(), events.size()) > 0;
+  while (traced && !seen) {
+    if (stopped > 0 && ptrace(PTRACE_SYSCALL, stopped, nullptr, signal) != 0) break;
+    signal = 0;
+    stopped = waitpid(-1, &state, __WALL);
+    if (stopped <= 0 || (stopped == writer && !WIFSTOPPED(state))) break;  // it ended without writing
+    if (!WIFSTOPPED(state)) {
+      stopped = 0;  // one of its threads ended: nothing to resume
+      continue;
+    }
+    const int stop = WSTOPSIG(state);
+    if (stop == (SIGTRAP | 0x80)) {
+      seen = writes_in(writer, real_folder) || read(names, events.data(), events.size()) > 0;
+    } else if (stop != SIGTRAP && stop != SIGSTOP) {
+      signal = stop;  // the child's own signal goes on to it; the tracer's traps and stops do not
+    }
   }
-  if (seen) {
+  if (writer > 0) {
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
   }
