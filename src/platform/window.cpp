@@ -203,6 +203,10 @@ void window::set_state(window_state state) {
   }
 }
 
+bool window::managed_when_maximised() const {
+  return !lacks_window_manager();
+}
+
 bool window::on_top() const {
   return native_->flags().testFlag(Qt::WindowStaysOnTopHint);
 }

@@ -45,6 +45,10 @@ public:
   [[nodiscard]] window_state state() const;
   /// Maximising fills the work area and restoring brings back the earlier bounds, with or without a window manager.
   void set_state(window_state state);
+  /// Whether a window manager sizes the window while it is maximised. It answers a request some time later, and takes
+  /// new bounds sent meanwhile as the end of the maximised state. Without one, maximising sizes the window to the work
+  /// area of that moment, and only the caller can follow a later change of the work area.
+  [[nodiscard]] bool managed_when_maximised() const;
 
   [[nodiscard]] bool on_top() const;
   void set_on_top(bool on_top);

@@ -95,7 +95,6 @@ public:
   /// The nearest of the control and its ancestors that is a window, or null.
   [[nodiscard]] tbasiccontrol* window();
   [[nodiscard]] const tbasiccontrol* window() const;
-  [[nodiscard]] int windowid() const;
   /// The top-level window, or the first hidden control on the way up to it; null when that is the control itself.
   [[nodiscard]] const tbasiccontrol* topancestor() const;
   /// The control that takes the children meant for this one.
@@ -208,9 +207,6 @@ public:
   [[nodiscard]] rect visiblerect(const rect& area) const;
   [[nodiscard]] rect visiblearea() const { return visiblerect(bounds_); }
   [[nodiscard]] bool onsurface() const { return !visiblearea().empty(); }
-  /// How much the clipping cuts off at the left and at the top.
-  [[nodiscard]] int clipdx() const { return visiblearea().left - bounds_.left; }
-  [[nodiscard]] int clipdy() const { return visiblearea().top - bounds_.top; }
 
   // The pointer, in the control's own coordinates
 

@@ -22,6 +22,8 @@ constexpr point menu_button = {-167, 45};
 constexpr point minimise_button = {-131, 45};
 constexpr point maximise_button = {-94, 45};
 constexpr point close_button = {-47, 45};
+/// A free place on the title bar, from the top left corner.
+constexpr point title_bar = {400, 45};
 
 constexpr rect whole_screen = {0, 0, 1599, 999};
 
@@ -61,6 +63,13 @@ protected:
     run_program({"xdotool", "sleep", "0.5", "key", "Home", "Down", "Down", "Down", "Down", "Return"});
   }
 
+  /// How many of the two maximised marks the window manager has put on the window: 2 when it holds it maximised.
+  [[nodiscard]] int maximised_marks() const {
+    const std::string state = run_program({"xprop", "-id", id, "_NET_WM_STATE"});
+    return static_cast<int>(state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos) +
+           static_cast<int>(state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos);
+  }
+
   [[nodiscard]] static bool mapped() {
     return !run_program({"xdotool", "search", "--onlyvisible", "--name", "Orvin"}).empty();
   }
@@ -77,6 +86,12 @@ protected:
     testing::AssertionResult followed = settles_at(wanted);
     run_program({"xdotool", "mouseup", "1"});
     return followed;
+  }
+
+  void double_click_title_bar() const {
+    const point where = bounds().origin() + title_bar;
+    run_program({"xdotool", "mousemove", std::to_string(where.x), std::to_string(where.y), "sleep", "0.3", "click",
+                 "--repeat", "2", "--delay", "80", "1"});
   }
 
   void click(point button) const {
@@ -138,6 +153,25 @@ TEST_P(main_window, is_maximised_restored_and_closed_by_its_buttons) {
   click(close_button);
   ASSERT_TRUE(eventually([&] { return program.exit_status().has_value(); }));
   EXPECT_EQ(program.exit_status(), 0) << program.output();
+}
+
+TEST_P(main_window, is_maximised_and_restored_by_double_clicks_time_after_time) {
+  const rect start = bounds();
+  const bool managed = GetParam() == window_manager::openbox;
+  for (int round = 1; round <= 20; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    double_click_title_bar();
+    ASSERT_TRUE(settles_at(whole_screen));
+    // A window manager forgets the state when the program gives a window that it maximises bounds of its own.
+    if (managed) {
+      ASSERT_TRUE(eventually([&] { return maximised_marks() == 2; }));
+    }
+    double_click_title_bar();
+    ASSERT_TRUE(settles_at(start));
+    if (managed) {
+      ASSERT_EQ(maximised_marks(), 0);
+    }
+  }
 }
 
 }  // namespace

@@ -122,11 +122,6 @@ tbasiccontrol* tbasiccontrol::window() {
   return const_cast<tbasiccontrol*>(std::as_const(*this).window());
 }
 
-int tbasiccontrol::windowid() const {
-  const tbasiccontrol* holder = window();
-  return holder != nullptr ? holder->id_ : no_control;
-}
-
 const tbasiccontrol* tbasiccontrol::topancestor() const {
   const tbasiccontrol* control = this;
   while (control->visible_ && control->parent_ != nullptr) control = control->parent_;

@@ -59,6 +59,7 @@ void control_picture::decode(byte_view bytes, bool animated) {
   if (!imageread(image_, bytes)) image_ = imagenew32(1, 1);
   image_.info().currentcell = 0;
   animated_ = animated;
+  // The first cell is shown for the whole of its delay, as every later one is, and not only until the next tick.
   framedue_ = msclock() + std::clamp(image_.info().delay, tick_interval, longest_delay);
   owner_.requestpaint();
 }

@@ -216,7 +216,6 @@ void tbasichead::drag_window(const input_state& input, const rect& wanted) {
   host_form& host = system().host();
   if (!input.leftbutton() || applied().lockposition || (host.ismainhost() && !host.isnormal())) return;
   host.sethostbounds(wanted);
-  system().drag().starthostmove();
 }
 
 void tbasichead::finish_press(const input_state& input) {

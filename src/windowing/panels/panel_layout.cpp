@@ -71,10 +71,10 @@ void panel_layout::plan_fixed_parts() {
   dock(panel_.toolbar_, panel_edge::top, bar_width);
   dock(panel_.subpanel_, panel_edge::bottom, bar_width);
 
-  // The column row and the menu list keep clear of the side panel, which therefore runs alongside them.
-  if (!full_height_side) plan_side_panel(top_, bottom_);
+  // The column row and the menu list keep clear of the side panel, which comes after them.
   dock_columns();
   dock(panel_.menu_, panel_edge::top, main_width_);
+  if (!full_height_side) plan_side_panel(top_, side_bottom());
 }
 
 void panel_layout::dock(const control_ref<>& part, panel_edge edge, int width) {
@@ -85,6 +85,14 @@ void panel_layout::dock_columns() {
   const control_ref<>& row = panel_.cols_;
   if (!is_shown(row)) return;
   take_room(row, panel_edge::bottom, {main_width_, row->autoheight() ? row->prefheight(main_width_) : room_height()});
+}
+
+int panel_layout::side_bottom() const {
+  // A column row that takes all the height that is left has the side panel run alongside it.
+  for (const planned_place& part : parts_) {
+    if (part.control == panel_.cols_ && part.area.top <= top_) return part.area.bottom + 1;
+  }
+  return bottom_;
 }
 
 void panel_layout::take_room(const control_ref<>& part, panel_edge edge, extent size) {

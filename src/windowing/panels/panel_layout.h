@@ -34,6 +34,8 @@ private:
   void dock(const control_ref<>& part, panel_edge edge, int width);
   void dock_columns();
   void take_room(const control_ref<>& part, panel_edge edge, extent size);
+  /// Where a side panel between the top and the bottom parts ends, below its last row.
+  [[nodiscard]] int side_bottom() const;
   void plan_side_panel(int top, int bottom);
   void plan_children();
 

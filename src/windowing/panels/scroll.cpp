@@ -131,7 +131,7 @@ void tbasicscroll::scroll_by_pointer(const input_state& input) {
 }
 
 void tbasicscroll::timer() {
-  if (changeint(scrollsignature_, {scrollpos(), bar_.maximum(), bounds().size(), childadds()})) refresh();
+  if (changeint(scrollsignature_, {scrollpos(), bar_.maximum(), bounds().size(), childadds(), parentid()})) refresh();
   if (looksignature_.changed(*this)) refresh();
 }
 

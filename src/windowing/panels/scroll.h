@@ -147,6 +147,7 @@ private:
     int maximum = 0;
     extent size;
     int childadds = 0;
+    int parentid = no_control;
 
     friend bool operator==(const scroll_state&, const scroll_state&) = default;
   };

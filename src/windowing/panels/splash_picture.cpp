@@ -75,7 +75,7 @@ public:
   void draw(raster& image) const;
 
 private:
-  [[nodiscard]] int logo_side() const;
+  [[nodiscard]] extent logo_size() const;
   [[nodiscard]] int name_room() const;
   [[nodiscard]] int line_pitch() const { return fontheight(line_font_) + line_gap * zoomunit(); }
   rect draw_name(raster& image) const;
@@ -89,28 +89,31 @@ private:
   std::vector<std::string> lines_ = aboutlines();
 };
 
-int splash_composer::logo_side() const {
-  // The limit is in the pixels of the picture, which the zoom has enlarged already.
-  const int room = std::min(limit_.height - 2 * margin, round_to_int(0.35 * limit_.width));
-  return clampint(room, 0, logo_.beads.width() * zoomunit());
+extent splash_composer::logo_size() const {
+  // The limit is taken before the zoom, which then enlarges what it leaves.
+  const extent enlarged = logo_.beads.size();
+  const int limit = std::max(
+      std::min({enlarged.height, limit_.height - 2 * margin, enlarged.width, round_to_int(0.35 * limit_.width)}), 0);
+  return zoomscale({std::min(enlarged.width, limit), std::min(enlarged.height, limit)});
 }
 
 int splash_composer::name_room() const {
-  return round_to_int(1.4 * std::min(130 * zoomunit(), round_to_int(0.25 * limit_.height)));
+  return round_to_int(1.4 * zoomunit() * std::min(130, round_to_int(0.25 * limit_.height)));
 }
 
 extent splash_composer::picture_size() const {
   int widest_line = 0;
   for (const std::string& line : lines_) widest_line = std::max(widest_line, fonttextwidth(line_font_, line));
-  const int content_width = std::max(widest_line + logo_side(), round_to_int(0.75 * name_.width())) + 3 * margin;
-  const int content_height = std::max(logo_side(), static_cast<int>(lines_.size()) * line_pitch() + name_room());
+  const extent logo = logo_size();
+  const int content_width = std::max(widest_line + logo.width, round_to_int(0.75 * name_.width())) + 3 * margin;
+  const int content_height = std::max(logo.height, static_cast<int>(lines_.size()) * line_pitch() + name_room());
   return {clampint(std::max(content_width, least_content_width) + 3 * margin, options_.minimum.width, limit_.width),
           clampint(content_height + 2 * margin, options_.minimum.height, limit_.height)};
 }
 
 /// Gives where the letters went.
 rect splash_composer::draw_name(raster& image) const {
-  const int beside_logo = logo_side() + 2 * margin;
+  const int beside_logo = logo_size().width + 2 * margin;
   const extent size = {std::min(image.width() - beside_logo - right_margin, round_to_int(name_stretch * name_.width())),
                        std::min(name_room(), round_to_int(name_stretch * name_.height()))};
   const int left = beside_logo - logo_margin_weight * logo_.unused.width;
@@ -139,8 +142,8 @@ void splash_composer::draw_lines(raster& image, const rect& name) const {
 
 void splash_composer::draw(raster& image) const {
   imagefillgradient(image, imagerect(image), options_.background, options_.shade);
-  composearea(image, fixed_box::of(rect::at({margin, margin}, {logo_side(), logo_side()})), logo_.beads,
-              imagerect(logo_.beads), {.keying = key_mode::skip, .key = logo_.key});
+  composearea(image, fixed_box::of(rect::at({margin, margin}, logo_size())), logo_.beads, imagerect(logo_.beads),
+              {.keying = key_mode::skip, .key = logo_.key});
   draw_lines(image, draw_name(image));
 }
 

@@ -121,6 +121,8 @@ void host_form::applymaximised(bool maximised) {
 
 void host_form::fitmaximised() {
   if (getwindowstate() != window_state::maximised || request_pending()) return;
+  // Bounds of our own would end the state that the window manager is about to give the window, or has given it.
+  if (!restorerect_ && window_.managed_when_maximised()) return;
   // Asked only once for each work area, because a window manager may insist on a size of its own.
   const rect room = workarea();
   if (std::exchange(fitted_, room) != room && window_.bounds() != room) window_.set_bounds(room);

@@ -48,7 +48,7 @@ public:
   [[nodiscard]] bool request_pending() const { return staterequest_.has_value(); }
   /// True when the state has changed since the last call, by request or through the window manager.
   bool apply_state_request();
-  /// Gives a maximised window the bounds of the work area.
+  /// Gives a maximised window the bounds of the work area, where no window manager does so.
   void fitmaximised();
   /// Moves a window in its normal state back until its title bar can be reached.
   void keeponscreen();

@@ -19,7 +19,6 @@ void window_drag::startwindowmove(tbasiccontrol& window) {
 
 void window_drag::stopmove() {
   movingwindow_ = {};
-  hostmoving_ = false;
 }
 
 void window_drag::startresize(tbasiccontrol& window) {

@@ -13,8 +13,6 @@ class window_drag {
 public:
   /// For a visible window above the main one. Does nothing while a move is under way.
   void startwindowmove(tbasiccontrol& window);
-  /// Notes that the host window itself is being dragged.
-  void starthostmove() { hostmoving_ = true; }
   void stopmove();
 
   void startresize(tbasiccontrol& window);
@@ -23,7 +21,6 @@ public:
   /// Ends the move or resize of a window that is being hidden or freed.
   void let_go(const tbasiccontrol& window);
 
-  [[nodiscard]] bool hostmoving() const { return hostmoving_; }
   [[nodiscard]] tbasiccontrol* movingwindow() const { return movingwindow_.get(); }
   /// True also while the main window's edge resizes the host.
   [[nodiscard]] bool resizing() const { return static_cast<bool>(resizingwindow_); }
@@ -33,7 +30,6 @@ public:
 private:
   control_ref<> movingwindow_;
   control_ref<> resizingwindow_;
-  bool hostmoving_ = false;
 };
 
 }  // namespace orvin

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "windowing/bars/menu.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/modal.h"
 #include "windowing/panels/child_flow.h"
@@ -106,6 +107,24 @@ TEST_F(panel, gives_the_side_panel_what_the_reserve_leaves) {
   box.showside(false);
   ui.settle();
   EXPECT_EQ(box.status().width(), 700);
+}
+
+TEST_F(panel, puts_the_side_panel_between_the_menu_list_and_the_column_row) {
+  tbasicscroll& box = floating_panel({700, 300});
+  box.menu().setvirtual(3);
+  tbasiccols& row = box.autocols();
+  add_block(row.column(0), {10, 50});
+  box.setside({.sidewidth = 100}, true);
+  ui.settle();
+  ASSERT_GT(box.menu().height(), 0);
+  ASSERT_LT(row.top(), 300);
+  EXPECT_EQ(box.sidepanel().bounds(), (rect{600, box.menu().bounds().bottom + 1, 699, row.bounds().top - 1}));
+
+  // A column row that takes all the height has the side panel beside it.
+  add_block(row.column(1), {10, 500});
+  ui.settle();
+  ASSERT_EQ(row.top(), 0);
+  EXPECT_EQ(box.sidepanel().bounds(), (rect{600, 0, 699, 299}));
 }
 
 TEST_F(panel, shows_one_page_at_a_time) {

@@ -76,5 +76,41 @@ TEST_F(splash, leaves_out_of_its_picture_what_has_no_room) {
   EXPECT_GT(drawn.width(), 550);
 }
 
+/// Where the name and the logo went in a picture drawn in green on white, with black lines.
+struct splash_layout {
+  rect name;  ///< the letters
+  rect logo;  ///< its blue frame
+};
+
+splash_layout lay_out_splash(extent size) {
+  tbasicimage picture = imagenew24(1, 1);
+  EXPECT_TRUE(buildsplashpicture(picture, {.textcolor = rgbcolor(0, 255, 0), .minimum = size, .maximum = size}));
+  splash_layout found;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const colorvalue color = imagepixel(picture, {x, y});
+      const int red = red_of(color);
+      const int green = green_of(color);
+      const int blue = blue_of(color);
+      if (green > red + 100 && green > blue + 100) found.name = bounding_box(found.name, {x, y, x, y});
+      if (blue > green + 50 && blue > red + 30) found.logo = bounding_box(found.logo, {x, y, x, y});
+    }
+  }
+  EXPECT_FALSE(found.name.empty() || found.logo.empty());
+  return found;
+}
+
+TEST_F(splash, at_zoom_two_limits_its_logo_before_the_zoom_and_gives_the_name_twice_the_room) {
+  // A picture that leaves room for all of the logo at zoom 1, and too little for a logo of twice the size.
+  const splash_layout single = lay_out_splash({750, 300});
+  ui.set_setting("zoom", "2");
+  const splash_layout doubled = lay_out_splash({1000, 600});
+  EXPECT_NEAR(doubled.logo.width(), 2 * single.logo.width(), 2);
+  EXPECT_NEAR(doubled.logo.height(), 2 * single.logo.height(), 2);
+  // At zoom 1 the name is cut to the room that the picture's height leaves it; at zoom 2 that room is more than its
+  // letters need.
+  EXPECT_GT(doubled.name.height(), 5 * single.name.height() / 2);
+}
+
 }  // namespace
 }  // namespace orvin
