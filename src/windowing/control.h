@@ -334,6 +334,8 @@ public:
   void systick();
   [[nodiscard]] bool acceptsdrop() const;
   bool dropfile(const dropped_file& file);
+  /// Whether a running call keeps the control, or one of its children, in memory.
+  [[nodiscard]] bool pinned() const;
 
 protected:
   /// The control's periodic work: every 50 ms, and every millisecond while the user is active.
@@ -378,7 +380,6 @@ private:
   void freechildren();
   void pin() const { ++pins_; }
   void unpin() const { --pins_; }
-  [[nodiscard]] bool pinned() const;
   void fill_menu_list(menu_request& menu);
   void offer_pick(std::string_view name, const command_report& pick);
   control_picture& picture_part();

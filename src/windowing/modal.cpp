@@ -4,7 +4,6 @@
 
 #include "core/numbers.h"
 #include "windowing/system.h"
-#include "windowing/system/modal_stack.h"
 
 namespace orvin {
 namespace {
@@ -33,7 +32,7 @@ rect place_popup(const tbasiccontrol& window, const popup_placement& placement) 
 }  // namespace
 
 bool runmodal(tbasiccontrol& window, const modal_options& options) {
-  return modal_stack::run(window, options);
+  return window.system().runmodal(window, options);
 }
 
 bool popupmodal(tbasiccontrol& window, const popup_placement& placement) {

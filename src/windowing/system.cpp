@@ -37,10 +37,10 @@ tbasicsystem::tbasicsystem(int required_version, platform::window& host, extent 
     : host_(when_version_fits(required_version, host), display_, size) {
   surface_ = std::make_unique<surface>(host_, toplevel_, display_, drag_);
   focus_ = std::make_unique<focus_keeper>(display_);
-  modal_ = std::make_unique<modal_stack>();
   dispatcher_ = std::make_unique<input_dispatcher>(*this);
-  timer_ = std::make_unique<system_timer>(*this);
-  host_input_ = std::make_unique<host_input>(*this);
+  timer_ = std::make_unique<system_timer>(*this, *surface_, *dispatcher_, freed_);
+  modal_ = std::make_unique<modal_stack>(*this, *focus_, *dispatcher_, *timer_);
+  host_input_ = std::make_unique<host_input>(*this, *timer_, dispatcher_->queue());
   live_systems.push_back(this);
   registersystem(*this);
   ready_ = true;
@@ -51,7 +51,7 @@ tbasicsystem::~tbasicsystem() {
   for (std::size_t position = toplevel_.count(); position-- > 0;) {
     if (tbasiccontrol* window = toplevel_.listget(position)) window->free();
   }
-  discarded_.clear();
+  freed_.clear();
   unregistersystem(*this);
   std::erase(live_systems, this);
   if (active_system == this) active_system = nullptr;
@@ -65,18 +65,25 @@ void tbasicsystem::activate() {
   active_system = this;
 }
 
+void tbasicsystem::note_return_point(tbasiccontrol& window) {
+  focus_->note_return_point(window);
+}
+
+void tbasicsystem::forget(const tbasiccontrol& control) {
+  focus_->forget(control);
+}
+
 void tbasicsystem::withdraw(const tbasiccontrol& window) {
   drag_.let_go(window);
   dispatcher_->end_press_on(window);
 }
 
-void tbasicsystem::discard(std::unique_ptr<tbasiccontrol> control) {
-  if (control && control->pinned()) discarded_.push_back(std::move(control));
+void tbasicsystem::relayoutlight() {
+  surface_->relayoutlight();
 }
 
-void tbasicsystem::release_discarded() {
-  // Taken out first, because a destructor may free further controls.
-  for (std::unique_ptr<tbasiccontrol>& control : std::exchange(discarded_, {})) discard(std::move(control));
+void tbasicsystem::invalidate() {
+  surface_->invalidate();
 }
 
 extent tbasicsystem::surface_size() const {
@@ -108,8 +115,16 @@ tbasiccontrol* tbasicsystem::controlat(point where) const {
   return nullptr;
 }
 
+bool tbasicsystem::runmodal(tbasiccontrol& window, const modal_options& options) {
+  return modal_->run(window, options);
+}
+
 int tbasicsystem::modaldepth() const {
   return modal_->depth();
+}
+
+bool tbasicsystem::modalending() const {
+  return modal_->ending();
 }
 
 tbasiccontrol* tbasicsystem::focused() const {

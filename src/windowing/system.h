@@ -3,13 +3,13 @@
 #include <concepts>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "core/system/main_loop.h"
 #include "core/tracking.h"
 #include "windowing/control.h"
 #include "windowing/system/control_table.h"
 #include "windowing/system/display_list.h"
+#include "windowing/system/freed_controls.h"
 #include "windowing/system/host_form.h"
 #include "windowing/system/window_drag.h"
 
@@ -21,6 +21,7 @@ class input_dispatcher;
 class modal_stack;
 class surface;
 class system_timer;
+struct modal_options;
 
 /// The library's version. An application names the lowest that it can run on.
 inline constexpr int systemversion = 10029800;
@@ -72,8 +73,12 @@ public:
   void centrewindow(tbasiccontrol& window);
   /// The topmost control at a point of the surface that takes dropped files.
   [[nodiscard]] tbasiccontrol* controlat(point where) const;
+  /// Runs a window of this system as a dialog, in the way that "windowing/modal.h" describes.
+  bool runmodal(tbasiccontrol& window, const modal_options& options);
   /// The number of modal runs in progress.
   [[nodiscard]] int modaldepth() const;
+  /// Whether the innermost modal run is over and only has to return. No more input may be dispatched until it has.
+  [[nodiscard]] bool modalending() const;
 
   // Focus and hover. Each may be null.
 
@@ -119,16 +124,27 @@ public:
   [[nodiscard]] int busydepth() const override { return busydepth_; }
 
 private:
+  // A control tells its system of its own life through these, and nothing else does.
   friend class tbasiccontrol;
-  friend class host_input;
-  friend class input_dispatcher;
-  friend class modal_stack;
-  friend class system_timer;
 
+  [[nodiscard]] int enter(tbasiccontrol& control) { return controls_.enter(control); }
+  void leave(int id) { controls_.unregister(id); }
+  void adopt(std::unique_ptr<tbasiccontrol> window) { toplevel_.listadd(std::move(window)); }
+  [[nodiscard]] std::unique_ptr<tbasiccontrol> release_toplevel(const tbasiccontrol& window) {
+    return toplevel_.release(window);
+  }
+  /// Keeps a freed control in memory for as long as a running call needs it.
+  void discard(std::unique_ptr<tbasiccontrol> control) { freed_.keep(std::move(control)); }
+  void note_return_point(tbasiccontrol& window);
+  void forget(const tbasiccontrol& control);
   /// Ends the move, resize or press of a window that is being hidden or freed.
   void withdraw(const tbasiccontrol& window);
-  void discard(std::unique_ptr<tbasiccontrol> control);
-  void release_discarded();
+  /// Lay out and paint the controls that asked, at the next paint.
+  void relayoutlight();
+  void invalidate();
+  /// A call of a control's is running.
+  void enter_call() { ++busydepth_; }
+  void leave_call() { --busydepth_; }
 
   bool ready_ = false;
   int busydepth_ = 0;
@@ -143,8 +159,7 @@ private:
   std::unique_ptr<input_dispatcher> dispatcher_;
   std::unique_ptr<host_input> host_input_;
   std::unique_ptr<system_timer> timer_;
-  /// Freed controls that a running call still needs in memory.
-  std::vector<std::unique_ptr<tbasiccontrol>> discarded_;
+  freed_controls freed_;
   tchildlist toplevel_;
 };
 

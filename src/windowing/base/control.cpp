@@ -11,7 +11,6 @@
 #include "look/settings.h"
 #include "windowing/base/control_picture.h"
 #include "windowing/system.h"
-#include "windowing/system/focus_keeper.h"
 
 namespace orvin {
 namespace {
@@ -24,22 +23,22 @@ std::string_view settings_key(std::string_view name) {
 
 tbasiccontrol::call_scope::call_scope(const tbasiccontrol& control) : control_(control) {
   control_.pin();
-  ++control_.system_.busydepth_;
+  control_.system_.enter_call();
 }
 
 tbasiccontrol::call_scope::~call_scope() {
-  --control_.system_.busydepth_;
+  control_.system_.leave_call();
   control_.unpin();
 }
 
 tbasiccontrol::tbasiccontrol(control_owner owner)
     : system_(owner.system_), parent_(owner.parent_), serial_(nextserial()), activitytime_(msclock()) {
-  id_ = system_.controls_.enter(*this);
+  id_ = system_.enter(*this);
   if (id_ == no_control) {
     parent_ = nullptr;
     showerror("GUI at capacity");
   } else if (parent_ == nullptr) {
-    system_.focus_->note_return_point(*this);
+    system_.note_return_point(*this);
   }
 }
 
@@ -47,8 +46,8 @@ tbasiccontrol::~tbasiccontrol() {
   // Still in the table only when a descendant's constructor threw.
   if (id_ == no_control) return;
   setwindowkind(window_kind::none);
-  system_.focus_->forget(*this);
-  system_.controls_.unregister(id_);
+  system_.forget(*this);
+  system_.leave(id_);
 }
 
 void tbasiccontrol::ownadd(std::unique_ptr<tbasiccontrol> control) {
@@ -57,7 +56,7 @@ void tbasiccontrol::ownadd(std::unique_ptr<tbasiccontrol> control) {
     added.parent_->children_.listadd(std::move(control));
     addnonneg(added.parent_->childadds_, 1);
   } else {
-    added.system_.toplevel_.listadd(std::move(control));
+    added.system_.adopt(std::move(control));
   }
   if (added.id_ == no_control) return;
   added.stage_ = life_stage::ready;
@@ -71,9 +70,8 @@ void tbasiccontrol::free() {
   pin();
   retire();
   unpin();
-  tchildlist& siblings = parent_ != nullptr ? parent_->children_ : system_.toplevel_;
-  parent_ = nullptr;
-  system_.discard(siblings.release(*this));
+  tbasiccontrol* const parent = std::exchange(parent_, nullptr);
+  system_.discard(parent != nullptr ? parent->children_.release(*this) : system_.release_toplevel(*this));
 }
 
 void tbasiccontrol::retire() {
@@ -83,10 +81,10 @@ void tbasiccontrol::retire() {
     system_.withdraw(*this);
     setwindowkind(window_kind::none);
   }
-  system_.focus_->forget(*this);
+  system_.forget(*this);
   freechildren();
   guarded([this] { beforedestroy(); });
-  system_.controls_.unregister(std::exchange(id_, no_control));
+  system_.leave(std::exchange(id_, no_control));
 }
 
 void tbasiccontrol::freechildren() {
@@ -148,7 +146,7 @@ void tbasiccontrol::setvisible(bool visible) {
     return;
   }
   if (visible) {
-    system_.focus_->note_return_point(*this);
+    system_.note_return_point(*this);
   } else {
     system_.withdraw(*this);
   }
@@ -188,7 +186,7 @@ void tbasiccontrol::resetidle() {
 
 void tbasiccontrol::setwindowkind(window_kind kind) {
   if (id_ == no_control || !changeint(windowkind_, kind)) return;
-  system_.display_.bringtotop(*this);
+  system_.bringtotop(*this);
   system_.refresh();
 }
 

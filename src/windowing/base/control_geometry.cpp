@@ -7,7 +7,6 @@
 #include "look/zoom.h"
 #include "windowing/control.h"
 #include "windowing/system.h"
-#include "windowing/system/surface.h"
 
 namespace orvin {
 namespace {
@@ -157,13 +156,13 @@ void tbasiccontrol::dragresize() {
 void tbasiccontrol::requestlayout() {
   if (!showing()) return;
   needlayout_ = true;
-  system_.surface_->relayoutlight();
+  system_.relayoutlight();
 }
 
 void tbasiccontrol::requestpaint() {
   if (!onsurface()) return;
   needpaint_ = true;
-  system_.surface_->invalidate();
+  system_.invalidate();
 }
 
 void tbasiccontrol::requestparentlayout() {

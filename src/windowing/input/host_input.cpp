@@ -5,7 +5,6 @@
 #include "core/codepage.h"
 #include "core/numbers.h"
 #include "core/system/idle.h"
-#include "windowing/input/input_dispatcher.h"
 #include "windowing/system.h"
 #include "windowing/system/system_timer.h"
 
@@ -20,7 +19,8 @@ std::optional<key_code> dialog_key_of(platform::key key) {
 
 }  // namespace
 
-host_input::host_input(tbasicsystem& system) : system_(system) {
+host_input::host_input(tbasicsystem& system, system_timer& timer, action_queue& queue)
+    : system_(system), timer_(timer), queue_(queue) {
   system_.host().window().set_event_handler([this](const platform::event& event) { take(event); });
 }
 
@@ -45,7 +45,7 @@ void host_input::take(const platform::event& event) {
     case event_kind::resize:
     case event_kind::expose:
       system_.refresh();
-      system_.timer_->hurry();
+      timer_.hurry();
       break;
   }
 }
@@ -121,8 +121,8 @@ bool host_input::queue_pointer(action_kind kind, const platform::event& event) {
 }
 
 bool host_input::queue(tinputaction action) {
-  system_.timer_->hurry();
-  return system_.dispatcher_->queue().queueaction(std::move(action));
+  timer_.hurry();
+  return queue_.queueaction(std::move(action));
 }
 
 }  // namespace orvin

@@ -9,12 +9,14 @@
 
 namespace orvin {
 
+class system_timer;
 class tbasicsystem;
 
 /// Takes the host window's events for as long as it lives, and turns them into queued actions. It runs no handler.
 class host_input {
 public:
-  explicit host_input(tbasicsystem& system);
+  /// Queues the actions on `queue`, and hurries the timer that dispatches them.
+  host_input(tbasicsystem& system, system_timer& timer, action_queue& queue);
   ~host_input();
   host_input(const host_input&) = delete;
   host_input& operator=(const host_input&) = delete;
@@ -33,6 +35,8 @@ private:
   bool queue(tinputaction action);
 
   tbasicsystem& system_;
+  system_timer& timer_;
+  action_queue& queue_;
   fine_pointer pointer_;
   platform::button heldbutton_ = platform::button::none;
   std::optional<point> lastmouse_;  ///< on the screen

@@ -7,7 +7,6 @@
 #include "core/files/paths.h"
 #include "core/numbers.h"
 #include "windowing/system.h"
-#include "windowing/system/modal_stack.h"
 
 namespace orvin {
 namespace {
@@ -39,7 +38,7 @@ dropped_file describe_drop(const std::vector<std::string>& names, std::size_t in
 
 void input_dispatcher::processactions() {
   const std::int64_t deadline = msclock() + drain_time;
-  while (!system_.modal_->ending() && msclock() <= deadline) {
+  while (!system_.modalending() && msclock() <= deadline) {
     const std::optional<tinputaction> action = queue_.takeaction();
     if (!action) return;
     dispatchaction(*action);

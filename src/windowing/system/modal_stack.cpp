@@ -20,50 +20,53 @@ constexpr int step_lead = 20;
 /// Begins a run, and winds it up however the loop is left.
 class modal_stack::run_scope {
 public:
-  run_scope(tbasiccontrol& window, std::int64_t timeout) : window_(window), system_(window.system()), held_(window) {
+  run_scope(modal_stack& stack, tbasiccontrol& window, std::int64_t timeout)
+      : stack_(stack), window_(window), held_(window) {
     const auto deadline = timeout >= 1 ? std::optional(msclock() + timeout) : std::nullopt;
-    system_.modal_->runs_.push_back({&window, deadline});
-    system_.activate();
-    system_.dispatcher_->forget_action();
-    system_.focus_->note_return_point(window);
-    if (system_.activewindow() != &window) system_.focus(&window);
+    stack_.runs_.push_back({&window, deadline});
+    stack_.system_.activate();
+    stack_.dispatcher_.forget_action();
+    stack_.focus_.note_return_point(window);
+    if (stack_.system_.activewindow() != &window) stack_.system_.focus(&window);
   }
 
   ~run_scope() {
-    system_.modal_->runs_.pop_back();
-    system_.dispatcher_->forget_action();
+    stack_.runs_.pop_back();
+    stack_.dispatcher_.forget_action();
     // A window that was freed during its run has given the focus back already.
     if (!window_.isusable()) return;
     window_.setvisible(false);
-    system_.focus_->restore(window_);
+    stack_.focus_.restore(window_);
   }
 
   run_scope(const run_scope&) = delete;
   run_scope& operator=(const run_scope&) = delete;
 
 private:
+  modal_stack& stack_;
   tbasiccontrol& window_;
-  tbasicsystem& system_;
   tbasiccontrol::call_scope held_;
 };
 
+modal_stack::modal_stack(tbasicsystem& system, focus_keeper& focus, input_dispatcher& dispatcher, system_timer& timer)
+    : system_(system), focus_(focus), dispatcher_(dispatcher), timer_(timer) {}
+
 bool modal_stack::run(tbasiccontrol& window, const modal_options& options) {
-  tbasicsystem& system = window.system();
-  if (!window.isusable() || !system.host().hostvisible()) return false;
-  const run_scope scope(window, options.timeout);
+  if (!window.isusable() || !system_.host().hostvisible()) return false;
+  const run_scope scope(*this, window, options.timeout);
   if (options.fit && window.fitsurface()) window.requestlayout();
-  window.guarded([&] { loop(system); });
+  window.guarded([&] { loop(); });
   return window.report().reportvalue > dialog_cancelled;
 }
 
-void modal_stack::loop(tbasicsystem& system) {
+void modal_stack::loop() {
   std::int64_t next_step = 0;
-  while (!system.modal_->ending()) {
+  while (!ending()) {
     // The registry does not run the system's timer again while a handler that it called is still open.
-    if (msclock() >= next_step || system.timer_->hurried()) {
-      system.timer_->runtimer();
+    if (msclock() >= next_step || timer_.hurried()) {
+      timer_.runtimer();
       next_step = msclock() + std::max(system_timer::timerinterval() - step_lead, 1);
-      if (system.modal_->ending()) return;
+      if (ending()) return;
     }
     pumpmessages();
     systemtick();

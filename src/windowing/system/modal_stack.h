@@ -8,13 +8,19 @@
 
 namespace orvin {
 
+class focus_keeper;
+class input_dispatcher;
+class system_timer;
 class tbasicsystem;
 
 /// The modal runs of a system that are in progress, one inside the other.
 class modal_stack {
 public:
-  /// Runs `window` on the stack of its system.
-  static bool run(tbasiccontrol& window, const modal_options& options);
+  /// A run notes and gives back the focus, forgets the action being dispatched, and runs the timer until it ends.
+  modal_stack(tbasicsystem& system, focus_keeper& focus, input_dispatcher& dispatcher, system_timer& timer);
+
+  /// Runs `window`, one of the system's own.
+  bool run(tbasiccontrol& window, const modal_options& options);
 
   [[nodiscard]] int depth() const { return static_cast<int>(runs_.size()); }
 
@@ -29,8 +35,12 @@ private:
 
   class run_scope;
 
-  static void loop(tbasicsystem& system);
+  void loop();
 
+  tbasicsystem& system_;
+  focus_keeper& focus_;
+  input_dispatcher& dispatcher_;
+  system_timer& timer_;
   std::vector<modal_run> runs_;
 };
 

@@ -13,6 +13,7 @@
 #include "windowing/hooks.h"
 #include "windowing/input/input_dispatcher.h"
 #include "windowing/system.h"
+#include "windowing/system/freed_controls.h"
 #include "windowing/system/surface.h"
 
 namespace orvin {
@@ -54,7 +55,12 @@ bool globalblink() {
   return msclock() / blink_interval % 2 != 0;
 }
 
-system_timer::system_timer(tbasicsystem& system) : system_(system), splashdue_(msclock() + splash_patience) {
+system_timer::system_timer(tbasicsystem& system, surface& paint, input_dispatcher& dispatcher, freed_controls& freed)
+    : system_(system),
+      surface_(paint),
+      dispatcher_(dispatcher),
+      freed_(freed),
+      splashdue_(msclock() + splash_patience) {
   addtimer<&system_timer::runtimer>(*this, idle_interval);
 }
 
@@ -78,7 +84,7 @@ void system_timer::runtimer() {
 
 void system_timer::updatenow() {
   if (take_turn(pumpdue_, long_work_pump_interval)) pumphaltmessages();
-  survive([this] { system_.surface_->formpaint(); });
+  survive([this] { surface_.formpaint(); });
 }
 
 void system_timer::timerstep() {
@@ -86,15 +92,15 @@ void system_timer::timerstep() {
   if (closerequested() && system_.busydepth() <= 0) timerdone_ = true;
   if (timerdone_ || !system_.ready()) return;
 
-  system_.release_discarded();
+  freed_.release();
   follow_settings();
   if (take_turn(housekeepingdue_, housekeeping_interval)) keep_house();
-  system_.dispatcher_->processactions();
+  dispatcher_.processactions();
   tick_controls();
 
   updatetimer<&system_timer::runtimer>(*this, timerinterval());
-  if (system_.dispatcher_->has_actions()) hurry();
-  system_.surface_->formpaint();
+  if (dispatcher_.has_actions()) hurry();
+  surface_.formpaint();
 
   if (take_turn(seconddue_, safe_area_interval)) {
     keeponscreen();
@@ -117,7 +123,7 @@ void system_timer::keep_house() {
   if (system_.input().buttondown) marksystemtimer();
   consider_splash();
   system_.host().fitmaximised();
-  system_.dispatcher_->settle_pointer();
+  dispatcher_.settle_pointer();
 }
 
 void system_timer::consider_splash() {

@@ -5,12 +5,16 @@
 
 namespace orvin {
 
+class freed_controls;
+class input_dispatcher;
+class surface;
 class tbasicsystem;
 
 /// The window system's entry in the timer registry, from which all its work runs.
 class system_timer {
 public:
-  explicit system_timer(tbasicsystem& system);
+  /// Each step destroys the freed controls that no call needs any more, dispatches the queued input and paints.
+  system_timer(tbasicsystem& system, surface& paint, input_dispatcher& dispatcher, freed_controls& freed);
   ~system_timer();
   system_timer(const system_timer&) = delete;
   system_timer& operator=(const system_timer&) = delete;
@@ -42,6 +46,9 @@ private:
   void refresh_options();
 
   tbasicsystem& system_;
+  surface& surface_;
+  input_dispatcher& dispatcher_;
+  freed_controls& freed_;
   std::function<void()> apphook_;
   bool timerdone_ = false;
   bool hurried_ = false;
