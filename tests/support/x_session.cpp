@@ -99,6 +99,10 @@ x_session::x_session(window_manager manager)
   require(eventually([&] { return server_.output().ends_with('\n'); }), "Xvfb did not start");
   if (const char* display = std::getenv("DISPLAY")) earlier_display_ = display;
   setenv("DISPLAY", (':' + first_line(server_.output())).c_str(), 1);
+  // The first key that xdotool sends makes the server take up the keyboard map of its test device, and tell every
+  // client that the map changed. A window manager then takes its key bindings up anew, and a key that comes meanwhile
+  // goes to the focused window. So that change comes now, before anyone listens.
+  run_program({"xdotool", "key", "shift"});
 
   if (manager == window_manager::none) return;
   manager_.emplace(std::vector<std::string>{"openbox", "--sm-disable", "--startup", "echo ready"});
