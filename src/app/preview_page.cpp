@@ -8,35 +8,16 @@
 #include "core/system/program.h"
 #include "core/system/shell.h"
 #include "core/text.h"
+#include "platform/desktop/uri.h"
 
 namespace orvin {
 namespace {
 
-bool is_unreserved(char byte) {
-  constexpr std::string_view marks = "-._~";
-  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-         marks.find(byte) != std::string_view::npos;
-}
-
-/// A file name as a relative address (RFC 3986): every byte but the unreserved ones percent-encoded. That leaves
-/// nothing that HTML would read as markup either, so it can stand in an attribute as it is.
-std::string address_of(std::string_view file_name) {
-  constexpr std::string_view hex_digits = "0123456789ABCDEF";
-  std::string address;
-  for (const char byte : file_name) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (is_unreserved(byte)) {
-      address += byte;
-    } else {
-      address += {'%', hex_digits[code >> 4], hex_digits[code & 0xF]};
-    }
-  }
-  return address;
-}
-
 std::string page_showing(std::string_view picture_name) {
   const std::string generator = R"(<meta name="generator" content=")" + std::string(programtitle) + R"(">)";
-  const std::string picture = R"(<div style="display:block;"><image src=")" + address_of(picture_name) + R"("></div>)";
+  // As a relative address, percent-encoded, the name cannot end the attribute or be read as markup.
+  const std::string picture =
+      R"(<div style="display:block;"><image src=")" + platform::percent_encoded(picture_name) + R"("></div>)";
   return join_lines(std::to_array<std::string_view>({
       "<!DOCTYPE html>",
       R"(<html lang="en" xml:lang="en" xmlns="http://www.w3.org/1999/xhtml">)",

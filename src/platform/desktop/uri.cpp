@@ -35,8 +35,12 @@ std::optional<std::string> local_file(std::string_view uri) {
 
 }  // namespace
 
+std::string percent_encoded(std::string_view bytes, std::string_view kept) {
+  return to_bytes(bytes).toPercentEncoding(to_bytes(kept)).toStdString();
+}
+
 std::string file_uri(std::string_view path) {
-  return "file://" + to_bytes(path).toPercentEncoding("/").toStdString();
+  return "file://" + percent_encoded(path, "/");
 }
 
 std::vector<std::string> local_files(std::string_view uri_list) {
