@@ -18,7 +18,7 @@ struct edit_options {
   bool readonly = false;
   bool password = false;
   bool hasbutton = false;      ///< the right icon sits in a padded box
-  bool clickanywhere = false;  ///< a click beside the icons fires `onclick` too
+  bool clickanywhere = false;  ///< a click beside the right icon fires `onclick` too, unless `oniconclick` takes it
   bool transforms = true;      ///< the menu offers the case and clean-up commands
 
   std::string label;   ///< a line above the text
@@ -29,7 +29,7 @@ struct edit_options {
 
   std::function<void()> ontextchange;  ///< at once, whoever changed the text
   std::function<void()> onclick;       ///< on the right icon
-  std::function<void()> oniconclick;   ///< on the left icon
+  std::function<void()> oniconclick;   ///< on the left icon; once set, the only event that a click there fires
   std::function<void()> onpasswordtoggle;
 };
 

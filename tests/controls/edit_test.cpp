@@ -137,7 +137,7 @@ TEST_F(edit_field, a_password_is_only_cleared_on_ok) {
   EXPECT_FALSE(field.canundo());
 }
 
-TEST_F(edit_field, a_picker_takes_clicks_anywhere_but_on_its_icon_and_no_typing) {
+TEST_F(edit_field, a_picker_takes_clicks_anywhere_and_no_typing_and_leaves_its_icon_to_an_icon_event) {
   int clicks = 0;
   int icon_clicks = 0;
   field.options().onclick = [&] { ++clicks; };
@@ -151,14 +151,14 @@ TEST_F(edit_field, a_picker_takes_clicks_anywhere_but_on_its_icon_and_no_typing)
   ui.click(field);
   ui.click(near_right_edge());
   ui.type("x");
-  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(clicks, 3);
   EXPECT_EQ(field.text(), "");
   EXPECT_EQ(field.hinttext(), "Show list");
 
   field.options().oniconclick = [&] { ++icon_clicks; };
   ui.click(on_icon);
   EXPECT_EQ(icon_clicks, 1);
-  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(clicks, 3);
 }
 
 }  // namespace

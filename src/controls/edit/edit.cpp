@@ -131,7 +131,7 @@ void tbasicedit::click(point where) {
     } else {
       fireevent(options_.onclick);
     }
-  } else if (parts.iconrect.contains(where)) {
+  } else if (parts.iconrect.contains(where) && options_.oniconclick) {
     fireevent(options_.oniconclick);
   } else if (options_.clickanywhere) {
     fireevent(options_.onclick);

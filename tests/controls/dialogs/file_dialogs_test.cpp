@@ -120,6 +120,18 @@ TEST_F(file_dialogs, change_the_format_and_with_it_the_list_and_the_extension) {
   EXPECT_EQ(chosen, folder + "logo.gif");
 }
 
+TEST_F(file_dialogs, offer_the_formats_from_the_icon_of_the_format_field_too) {
+  for (const bool saving : {false, true}) {
+    saving ? start_save(folder) : start_open(folder);
+    const rect field = nav().parts().formatedit->bounds();
+    ui.click(field.origin() + point{6, field.height() / 2});
+    EXPECT_TRUE(ui.shows("Available Formats")) << (saving ? "Save" : "Open");
+    ui.press(key_code::escape);
+    ui.press(key_code::escape);
+    EXPECT_FALSE(running || chosen);
+  }
+}
+
 TEST_F(file_dialogs, keep_the_order_chosen_even_when_cancelled) {
   write_picture("a.png");
   start_save(folder + "a.png");
