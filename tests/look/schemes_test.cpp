@@ -33,7 +33,7 @@ TEST(builtin_schemes, all_differ_and_those_we_designed_are_easy_to_read) {
   for (const std::string& name : builtin_scheme_names()) {
     const std::string text = builtinscheme('?' + name);
     texts.insert(text);
-    if (name.starts_with("satin pink") || name.starts_with("Black")) continue;
+    if (name.starts_with("Satin Pink") || name.starts_with("Black")) continue;
     const look_entries entries = schemetoinfo(text);
     for (const tvirtualinfo& entry : {entries.standard, entries.title}) {
       EXPECT_GE(contrast(entry.text, entry.background), 4.5) << name;
@@ -47,7 +47,7 @@ TEST(builtin_schemes, all_differ_and_those_we_designed_are_easy_to_read) {
 
 TEST(builtin_schemes, are_listed_as_spelled_and_found_in_any_case) {
   const std::vector<std::string> names = builtin_scheme_names();
-  for (const char* name : {"Grey 2", "grey 3", "blue 6", "royal blue", "pink 2", "satin pink 3", "purple 9", "brown 9"})
+  for (const char* name : {"Grey 2", "Grey 3", "Blue 6", "Royal Blue", "Pink 2", "Satin Pink 3", "Purple 9", "Brown 9"})
     EXPECT_THAT(names, testing::Contains(name));
   // Settings written before may spell a name otherwise; it still names the same scheme.
   EXPECT_EQ(builtinscheme("?Royal Blue 2"), builtinscheme("?royal blue 2"));

@@ -58,6 +58,6 @@ inline constexpr std::string_view col2_tag = "col2";
 std::optional<colorvalue> find_slot_color(std::string_view scheme, schemeslot slot);
 
 /// The built-in scheme that "?default" stands for.
-inline constexpr std::string_view default_builtin_scheme = "?satin pink 3";
+inline constexpr std::string_view default_builtin_scheme = "?Satin Pink 3";
 
 }  // namespace orvin

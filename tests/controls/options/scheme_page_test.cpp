@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "controls/colors/scheme_editor.h"
 #include "controls/colors/scheme_store.h"
 #include "controls/edit.h"
@@ -96,6 +98,24 @@ TEST_F(scheme_options, a_seed_generates_its_groups_again_when_confirmed) {
   EXPECT_EQ(title_look().background, rgbcolor(110, 120, 130));
   EXPECT_EQ(standard_look().background, rgbcolor(180, 190, 200));
   EXPECT_EQ(standard_look().text, rgbcolor(30, 40, 50));
+}
+
+TEST_F(scheme_options, lists_the_built_in_schemes_in_title_case) {
+  const tbasicmenu& list = *shown<tbasicmenu>();
+  std::vector<std::string> built_in;
+  for (int index = 0; index < list.itemcount(); ++index) {
+    const std::optional<list_item> item = list.item(index);
+    if (item && item->command == '?' + item->caption) built_in.push_back(item->caption);
+  }
+  ASSERT_EQ(built_in.size(), 1 + 151);  // "Default" among them
+  for (const std::string& caption : built_in) {
+    for (std::size_t at = 0; at < caption.size(); ++at) {
+      const bool begins_word = at == 0 || caption[at - 1] == ' ';
+      EXPECT_FALSE(begins_word && std::islower(static_cast<unsigned char>(caption[at]))) << caption;
+    }
+  }
+  for (const char* name : {"Grey 2", "Grey 3", "Blue 6", "Royal Blue 2", "Pink", "Satin Pink 3", "Purple 9", "Brown"})
+    EXPECT_THAT(built_in, testing::Contains(name));
 }
 
 TEST_F(scheme_options, the_editor_reopens_scrolled_as_it_was) {
