@@ -107,15 +107,19 @@ TEST_F(editing, a_bitmap_is_pasted_as_a_picture) {
 }
 
 TEST_F(editing, a_paste_that_inserts_nothing_fails_and_keeps_the_selection) {
-  engine.select(7, 3);
-  clipsettext("\r\a");
-  EXPECT_EQ(engine.ask("pastereplace"), "!Task failed");
-  EXPECT_EQ(engine.text(), "one two\nthree");
-  EXPECT_EQ(engine.ask("cursorpos") + engine.ask("cursorpos2"), "73");
+  // Control characters alone, and documents that read but hold no text: before the first paragraph, or a picture.
+  for (const char* text : {"\r\a", "{\\rtf1\\ansi hello rtf}", "{\\rtf1\\ansi\\pard}",
+                           "{\\rtf1\\ansi\\pard{\\pict\\pngblip 89504e470d0a1a0a}}", "{\\RTF1\\ is how it starts"}) {
+    engine.select(7, 3);
+    clipsettext(text);
+    EXPECT_EQ(engine.ask("pastereplace"), "!Task failed") << text;
+    EXPECT_EQ(engine.text(), "one two\nthree");
+    EXPECT_EQ(engine.ask("cursorpos") + engine.ask("cursorpos2"), "73");
+  }
 }
 
 TEST_F(editing, a_text_that_only_begins_like_a_document_is_pasted_as_the_text_it_is) {
-  for (const char* text : {"kwd1 is a tag", "KWP#broken", "Kwp1", "KWD#", "rtf# notes", "{\\RTF1\\ is how it starts"}) {
+  for (const char* text : {"kwd1 is a tag", "KWP#broken", "Kwp1", "KWD#", "rtf# notes"}) {
     clipsettext(text);
     EXPECT_EQ(engine.ask("pastereplace"), "1") << text;
     EXPECT_EQ(engine.text(), text);

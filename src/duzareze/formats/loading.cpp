@@ -112,7 +112,7 @@ result<stored_document> read_document(byte_view bytes, format_level level) {
 
 result<stored_document> read_pasted_text(byte_view text, format_level level) {
   result<stored_document> stored = read_document(text, level);
-  if (stored && !stored->content.empty()) return stored;
+  if (stored) return stored;
   // Words such as "kwd1 is a tag" begin like a document without being one.
   return guard_memory([&]() -> result<stored_document> { return plain_document(text_of(text)); });
 }

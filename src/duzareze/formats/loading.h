@@ -12,7 +12,7 @@ namespace orvin {
 result<stored_document> read_document(byte_view bytes, format_level level);
 
 /// Reads a text from outside, such as the clipboard's, as `read_document` does; one that only begins like a document,
-/// and does not read as one or holds nothing, is the plain text it is.
+/// and does not read as one, is the plain text it is. A document that reads with no text in it stays empty.
 result<stored_document> read_pasted_text(byte_view text, format_level level);
 
 /// Replaces the document, with its page settings, and clears the history.
