@@ -201,16 +201,8 @@ void tbasickwp::go_to_pending_place() {
   const document_place place = std::exchange(pending_, {});
   if (place.caret) duzarezerun(core_, "cursorpos", *place.caret);
   if (place.anchor) duzarezerun(core_, "cursorpos2", *place.anchor);
-  if (place.vpos) {
-    scroll_line_to_top(core_, *place.vpos);
-    // Or the next timer would scroll back to the caret.
-    core_.cursor.caretmoved = false;
-  }
-  if (place.hpos) {
-    duzarezerun(core_, "hpos", *place.hpos);
-    duzarezerun(core_, "hhostsync", 1);
-    core_.cursor.showcaret = false;
-  }
+  if (place.vpos) pin_line_to_top(core_, *place.vpos);
+  if (place.hpos) pin_view_left(core_, *place.hpos);
 }
 
 void tbasickwp::sync_bars() {
