@@ -87,13 +87,10 @@ void tbasickwp::keeporiginal(std::optional<byte_view> document) {
 
 void tbasickwp::setformatting(format_level level, font_kind fonts) {
   formatted_ = level != format_level::plain;
-  core_.options.linkson = false;
-  core_.options.formatlevel = level;
+  set_links(core_, false);
+  set_format_level(core_, level);
   const font_choice choice = choice_for(fonts);
-  core_.document.rules.fontoverride = choice.fontoverride;
-  core_.document.rules.sizemode = choice.sizemode;
-  // The engine would notice the new rules only at its next look at the fonts.
-  core_.timer.fontcheckdue = msclock();
+  set_font_rules(core_, choice.fontoverride, choice.sizemode);
 }
 
 tbasickwp& tbasickwp::makeviewer() {
@@ -101,6 +98,10 @@ tbasickwp& tbasickwp::makeviewer() {
   setreadonly(true);
   duzarezerun(core_, "showcursor", 0);
   return *this;
+}
+
+void tbasickwp::setreadonly(bool on) {
+  set_readonly(core_, on);
 }
 
 bool tbasickwp::undoenabled() const {
@@ -113,6 +114,10 @@ void tbasickwp::setundo(bool on) {
 
 void tbasickwp::setwrapstyle(wrap_mode style) {
   duzarezerun(core_, "wrapstyle", static_cast<int>(style));
+}
+
+void tbasickwp::setkeepwrapstyle(bool on) {
+  set_keep_wrap_style(core_, on);
 }
 
 void tbasickwp::lookdefaults() {
@@ -174,7 +179,7 @@ void tbasickwp::pulse(bool force) {
     pulsedue_ = showing() ? now : now + hidden_pulse_ms;
   }
 
-  core_.options.hold = system().drag().resizing();
+  set_hold(core_, system().drag().resizing());
   duzarezerun(core_, "timer");
 
   if (force || fastsyncs_ > 0 || now >= syncdue_) {
