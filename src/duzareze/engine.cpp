@@ -118,6 +118,22 @@ void set_font_rules(tduzareze& core, std::string_view fontoverride, int sizemode
   recheck_fonts(core);
 }
 
+void set_typing_defaults(tduzareze& core, const typing_defaults& defaults) {
+  core.options.defname = defaults.name;
+  core.options.defsize = defaults.size;
+  core.options.defcolor = defaults.color;
+}
+
+void set_page_colors(tduzareze& core, colorvalue page, colorvalue view) {
+  core.colors.pagecolor = page;
+  core.colors.viewcolor = view;
+}
+
+void use_theme_color(tduzareze& core, colorvalue color) {
+  core.colors.themecolors = true;
+  core.colors.themecolor.fill(color);
+}
+
 void duzarezekey(tduzareze& core, key_code key) {
   duzarezeexecute(core, "kstack", key_record(key));
 }

@@ -70,6 +70,20 @@ void set_format_level(tduzareze& core, format_level level);
 /// The next "timer" brings the fonts in line with them.
 void set_font_rules(tduzareze& core, std::string_view fontoverride, int sizemode);
 
+/// The style that an empty document is typed in.
+struct typing_defaults {
+  std::string_view name;
+  int size = default_font_size;
+  colorvalue color = black_color;
+};
+void set_typing_defaults(tduzareze& core, const typing_defaults& defaults);
+
+/// The colour of the page when nothing overrides it, and that of the view around a page narrower than the view.
+void set_page_colors(tduzareze& core, colorvalue page, colorvalue view);
+/// Turns the theme colours on, all of them `color`: black text of the named styles, "$brisa.text1" to "$brisa.header5",
+/// is drawn in it.
+void use_theme_color(tduzareze& core, colorvalue color);
+
 /// Queues a key for the next "timer".
 void duzarezekey(tduzareze& core, key_code key);
 

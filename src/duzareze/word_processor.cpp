@@ -122,20 +122,14 @@ void tbasickwp::setkeepwrapstyle(bool on) {
 
 void tbasickwp::lookdefaults() {
   const tvirtualinfo& look = standard_look();
-  core_.options.defname = applied().fontname;
-  core_.options.defsize = clamp_font_size(applied().fontsize);
-  core_.options.defcolor = look.text;
-  core_.colors.pagecolor = look.background;
-  core_.colors.selcolor = look.highlight;
-  core_.colors.selfontcolor = look.text_highlight;
-  core_.colors.viewcolor = shadecolor(look.background, view_shade);
+  set_typing_defaults(core_,
+                      {.name = applied().fontname, .size = clamp_font_size(applied().fontsize), .color = look.text});
+  set_page_colors(core_, look.background, shadecolor(look.background, view_shade));
 }
 
 tbasickwp& tbasickwp::usethemecolors() {
-  core_.colors.themecolors = true;
-  core_.colors.themecolor.fill(black_color);
-  core_.colors.pagecolor = white_color;
-  core_.colors.viewcolor = white_color;
+  use_theme_color(core_, black_color);
+  set_page_colors(core_, white_color, white_color);
   return *this;
 }
 

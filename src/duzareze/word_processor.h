@@ -116,7 +116,8 @@ public:
 
   // Colours
 
-  /// Takes the style of an empty document, and the page's colours, from the look as it is now.
+  /// Takes the style of an empty document, and the page's colours, from the look as it is now. The colours of the
+  /// selection and of the override follow the look at every sync.
   void lookdefaults();
   /// Black for all the named styles, on a white page.
   tbasickwp& usethemecolors();
