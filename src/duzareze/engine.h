@@ -78,7 +78,7 @@ struct typing_defaults {
 };
 void set_typing_defaults(tduzareze& core, const typing_defaults& defaults);
 
-/// The colour of the page when nothing overrides it, and that of the view around a page narrower than the view.
+/// The page's own colour, which kwd and kwp documents keep, and the colour of the view.
 void set_page_colors(tduzareze& core, colorvalue page, colorvalue view);
 /// Turns the theme colours on, all of them `color`: black text of the named styles, "$brisa.text1" to "$brisa.header5",
 /// is drawn in it.

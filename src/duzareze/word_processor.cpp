@@ -44,6 +44,11 @@ font_choice choice_for(font_kind fonts) {
   }
 }
 
+void take_selection_colors(tduzareze& core, const tvirtualinfo& look) {
+  duzarezerun(core, "pageselcolor", look.highlight);
+  duzarezerun(core, "pagefontselcolor", look.text_highlight);
+}
+
 }  // namespace
 
 tbasickwp::tbasickwp(control_owner owner)
@@ -125,6 +130,7 @@ void tbasickwp::lookdefaults() {
   set_typing_defaults(core_,
                       {.name = applied().fontname, .size = clamp_font_size(applied().fontsize), .color = look.text});
   set_page_colors(core_, look.background, shadecolor(look.background, view_shade));
+  take_selection_colors(core_, look);
 }
 
 tbasickwp& tbasickwp::usethemecolors() {
@@ -224,8 +230,7 @@ scroll_range tbasickwp::vertical_range() {
 
 void tbasickwp::sync_colors() {
   const tvirtualinfo& look = standard_look();
-  duzarezerun(core_, "pageselcolor", look.highlight);
-  duzarezerun(core_, "pagefontselcolor", look.text_highlight);
+  take_selection_colors(core_, look);
   duzarezerun(core_, "pagecolorise2", applied().coloriseimages && options_.colorise ? 1 : 0);
   duzarezerun(core_, "pagecolor2", look.background);
   duzarezerun(core_, "pagefontcolor2", look.text);

@@ -116,8 +116,7 @@ public:
 
   // Colours
 
-  /// Takes the style of an empty document, and the page's colours, from the look as it is now. The colours of the
-  /// selection and of the override follow the look at every sync.
+  /// Takes the style of an empty document, and the page's colours, from the look as it is now.
   void lookdefaults();
   /// Black for all the named styles, on a white page.
   tbasickwp& usethemecolors();
