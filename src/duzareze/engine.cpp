@@ -91,6 +91,49 @@ int duzarezeinttext(tduzareze& core, directive_name directive, std::string_view 
   return duzarezeint(core, directive, bytes_of(argument));
 }
 
+void set_readonly(tduzareze& core, bool on) {
+  core.options.readonly = on;
+}
+
+void set_keep_wrap_style(tduzareze& core, bool on) {
+  core.options.keepwrapstyle = on;
+}
+
+void set_hold(tduzareze& core, bool on) {
+  core.options.hold = on;
+}
+
+void set_links(tduzareze& core, bool on) {
+  core.options.linkson = on;
+}
+
+void set_format_level(tduzareze& core, format_level level) {
+  core.options.formatlevel = level;
+}
+
+void set_font_rules(tduzareze& core, std::string_view fontoverride, int sizemode) {
+  core.document.rules.fontoverride = fontoverride;
+  core.document.rules.sizemode = sizemode;
+  // Or the timer would notice the new rules only at its next regular look at the fonts.
+  recheck_fonts(core);
+}
+
+void set_typing_defaults(tduzareze& core, const typing_defaults& defaults) {
+  core.options.defname = defaults.name;
+  core.options.defsize = defaults.size;
+  core.options.defcolor = defaults.color;
+}
+
+void set_page_colors(tduzareze& core, colorvalue page, colorvalue view) {
+  core.colors.pagecolor = page;
+  core.colors.viewcolor = view;
+}
+
+void use_theme_color(tduzareze& core, colorvalue color) {
+  core.colors.themecolors = true;
+  core.colors.themecolor.fill(color);
+}
+
 void duzarezekey(tduzareze& core, key_code key) {
   duzarezeexecute(core, "kstack", key_record(key));
 }

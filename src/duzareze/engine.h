@@ -53,6 +53,37 @@ bool duzarezeflagtext(tduzareze& core, directive_name directive, std::string_vie
 int duzarezeint(tduzareze& core, directive_name directive, byte_view argument = {});
 int duzarezeinttext(tduzareze& core, directive_name directive, std::string_view argument);
 
+// What a host chooses that no directive carries. None of these marks the document changed.
+
+/// On, edits are refused.
+void set_readonly(tduzareze& core, bool on);
+/// On, a document that is read does not bring its own wrap style.
+void set_keep_wrap_style(tduzareze& core, bool on);
+/// On, as while the host's window is being resized, wrapping waits.
+void set_hold(tduzareze& core, bool on);
+/// On, web addresses are underlined and open on a click.
+void set_links(tduzareze& core, bool on);
+/// How much formatting edits and documents that are read may bring.
+void set_format_level(tduzareze& core, format_level level);
+
+/// A font name that stands for every other when not empty, and where sizes come from (`size_mode_own` and the like).
+/// The next "timer" brings the fonts in line with them.
+void set_font_rules(tduzareze& core, std::string_view fontoverride, int sizemode);
+
+/// The style that an empty document is typed in.
+struct typing_defaults {
+  std::string_view name;
+  int size = default_font_size;
+  colorvalue color = black_color;
+};
+void set_typing_defaults(tduzareze& core, const typing_defaults& defaults);
+
+/// The page's own colour, which kwd and kwp documents keep, and the colour of the view.
+void set_page_colors(tduzareze& core, colorvalue page, colorvalue view);
+/// Turns the theme colours on, all of them `color`: black text of the named styles, "$brisa.text1" to "$brisa.header5",
+/// is drawn in it.
+void use_theme_color(tduzareze& core, colorvalue color);
+
 /// Queues a key for the next "timer".
 void duzarezekey(tduzareze& core, key_code key);
 

@@ -46,7 +46,7 @@ tstr8 unpacked(byte_view document) {
 tbasickwp& add_viewer(tbasiccontrol& panel, byte_view document) {
   tbasickwp& viewer = addkwp(panel, "Orvin Help", document, {.markup = markup_mode::expanded}).makeviewer();
   // Only now, since the override would have replaced the names of the heading styles.
-  viewer.core().document.rules.fontoverride = first_font_alias;
+  set_font_rules(viewer.core(), first_font_alias, size_mode_own);
   viewer.usethemecolors().setusepagecolor(true);
   viewer.setwrapstyle(wrap_mode::view);
   viewer.setkeepwrapstyle(true);

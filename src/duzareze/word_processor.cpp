@@ -44,6 +44,11 @@ font_choice choice_for(font_kind fonts) {
   }
 }
 
+void take_selection_colors(tduzareze& core, const tvirtualinfo& look) {
+  duzarezerun(core, "pageselcolor", look.highlight);
+  duzarezerun(core, "pagefontselcolor", look.text_highlight);
+}
+
 }  // namespace
 
 tbasickwp::tbasickwp(control_owner owner)
@@ -87,13 +92,10 @@ void tbasickwp::keeporiginal(std::optional<byte_view> document) {
 
 void tbasickwp::setformatting(format_level level, font_kind fonts) {
   formatted_ = level != format_level::plain;
-  core_.options.linkson = false;
-  core_.options.formatlevel = level;
+  set_links(core_, false);
+  set_format_level(core_, level);
   const font_choice choice = choice_for(fonts);
-  core_.document.rules.fontoverride = choice.fontoverride;
-  core_.document.rules.sizemode = choice.sizemode;
-  // The engine would notice the new rules only at its next look at the fonts.
-  core_.timer.fontcheckdue = msclock();
+  set_font_rules(core_, choice.fontoverride, choice.sizemode);
 }
 
 tbasickwp& tbasickwp::makeviewer() {
@@ -101,6 +103,10 @@ tbasickwp& tbasickwp::makeviewer() {
   setreadonly(true);
   duzarezerun(core_, "showcursor", 0);
   return *this;
+}
+
+void tbasickwp::setreadonly(bool on) {
+  set_readonly(core_, on);
 }
 
 bool tbasickwp::undoenabled() const {
@@ -115,22 +121,21 @@ void tbasickwp::setwrapstyle(wrap_mode style) {
   duzarezerun(core_, "wrapstyle", static_cast<int>(style));
 }
 
+void tbasickwp::setkeepwrapstyle(bool on) {
+  set_keep_wrap_style(core_, on);
+}
+
 void tbasickwp::lookdefaults() {
   const tvirtualinfo& look = standard_look();
-  core_.options.defname = applied().fontname;
-  core_.options.defsize = clamp_font_size(applied().fontsize);
-  core_.options.defcolor = look.text;
-  core_.colors.pagecolor = look.background;
-  core_.colors.selcolor = look.highlight;
-  core_.colors.selfontcolor = look.text_highlight;
-  core_.colors.viewcolor = shadecolor(look.background, view_shade);
+  set_typing_defaults(core_,
+                      {.name = applied().fontname, .size = clamp_font_size(applied().fontsize), .color = look.text});
+  set_page_colors(core_, look.background, shadecolor(look.background, view_shade));
+  take_selection_colors(core_, look);
 }
 
 tbasickwp& tbasickwp::usethemecolors() {
-  core_.colors.themecolors = true;
-  core_.colors.themecolor.fill(black_color);
-  core_.colors.pagecolor = white_color;
-  core_.colors.viewcolor = white_color;
+  use_theme_color(core_, black_color);
+  set_page_colors(core_, white_color, white_color);
   return *this;
 }
 
@@ -174,7 +179,7 @@ void tbasickwp::pulse(bool force) {
     pulsedue_ = showing() ? now : now + hidden_pulse_ms;
   }
 
-  core_.options.hold = system().drag().resizing();
+  set_hold(core_, system().drag().resizing());
   duzarezerun(core_, "timer");
 
   if (force || fastsyncs_ > 0 || now >= syncdue_) {
@@ -201,16 +206,8 @@ void tbasickwp::go_to_pending_place() {
   const document_place place = std::exchange(pending_, {});
   if (place.caret) duzarezerun(core_, "cursorpos", *place.caret);
   if (place.anchor) duzarezerun(core_, "cursorpos2", *place.anchor);
-  if (place.vpos) {
-    scroll_line_to_top(core_, *place.vpos);
-    // Or the next timer would scroll back to the caret.
-    core_.cursor.caretmoved = false;
-  }
-  if (place.hpos) {
-    duzarezerun(core_, "hpos", *place.hpos);
-    duzarezerun(core_, "hhostsync", 1);
-    core_.cursor.showcaret = false;
-  }
+  if (place.vpos) pin_line_to_top(core_, *place.vpos);
+  if (place.hpos) pin_view_left(core_, *place.hpos);
 }
 
 void tbasickwp::sync_bars() {
@@ -233,8 +230,7 @@ scroll_range tbasickwp::vertical_range() {
 
 void tbasickwp::sync_colors() {
   const tvirtualinfo& look = standard_look();
-  duzarezerun(core_, "pageselcolor", look.highlight);
-  duzarezerun(core_, "pagefontselcolor", look.text_highlight);
+  take_selection_colors(core_, look);
   duzarezerun(core_, "pagecolorise2", applied().coloriseimages && options_.colorise ? 1 : 0);
   duzarezerun(core_, "pagecolor2", look.background);
   duzarezerun(core_, "pagefontcolor2", look.text);

@@ -104,7 +104,7 @@ public:
   tbasickwp& makeviewer();
 
   [[nodiscard]] bool readonly() const { return core_.options.readonly; }
-  void setreadonly(bool on) { core_.options.readonly = on; }
+  void setreadonly(bool on);
 
   [[nodiscard]] bool undoenabled() const;
   void setundo(bool on);
@@ -112,7 +112,7 @@ public:
 
   void setwrapstyle(wrap_mode style);
   /// On, a document that is loaded does not bring its own wrap style.
-  void setkeepwrapstyle(bool on) { core_.options.keepwrapstyle = on; }
+  void setkeepwrapstyle(bool on);
 
   // Colours
 

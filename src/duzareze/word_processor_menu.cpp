@@ -110,12 +110,9 @@ public:
   }
 
   void add(const style_item& item) {
-    add(edit_item{item.caption,
-                  menutickicon(item.ticked(core_.typing, core_.colors.pagecolor)),
-                  item.command,
-                  item.caption,
-                  {},
-                  item.key});
+    const auto page = static_cast<colorvalue>(duzarezeint(core_, "pagecolor"));
+    add(edit_item{
+        item.caption, menutickicon(item.ticked(core_.typing, page)), item.command, item.caption, {}, item.key});
   }
 
   void add(const alignment_item& item) {

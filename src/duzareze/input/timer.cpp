@@ -86,6 +86,10 @@ void start_engine_timer(tduzareze& core) {
   duzarezecaretwake(core);
 }
 
+void recheck_fonts(tduzareze& core) {
+  core.timer.fontcheckdue = msclock();
+}
+
 bool run_engine_timer(tduzareze& core) {
   if (core.timer.timerbusy) return false;
   const raised_flag busy(core.timer.timerbusy);

@@ -105,9 +105,16 @@ void scroll_to_line(tduzareze& core, int line) {
   if (target != core.view.vpos) fix_view(core, target, 0);
 }
 
-void scroll_line_to_top(tduzareze& core, int line) {
+void pin_line_to_top(tduzareze& core, int line) {
   scroll_to_line(core, line);
   fix_view(core, core.view.vpos, 0);
+  core.cursor.caretmoved = false;
+}
+
+void pin_view_left(tduzareze& core, int x) {
+  scroll_to_x(core, x);
+  core.view.hhostsync = true;
+  core.cursor.showcaret = false;
 }
 
 void scroll_to_y(tduzareze& core, int y) {

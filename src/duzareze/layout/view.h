@@ -42,8 +42,11 @@ void scroll_to_line(tduzareze& core, int line);
 void scroll_to_y(tduzareze& core, int y);
 void scroll_to_x(tduzareze& core, int x);
 
-/// `scroll_to_line`, which also lines the view up with a line that it is fixed to already.
-void scroll_line_to_top(tduzareze& core, int line);
+/// `scroll_to_line`, which also lines the view up with a line that it is fixed to already. The next timer leaves the
+/// view there, rather than scroll back to the caret.
+void pin_line_to_top(tduzareze& core, int line);
+/// `scroll_to_x`, where the next timer leaves the view, and after which the host reads the sideways range again.
+void pin_view_left(tduzareze& core, int x);
 
 /// Positive notches go towards the start.
 void scroll_by_wheel(tduzareze& core, int notches);
