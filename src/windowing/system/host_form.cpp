@@ -6,7 +6,7 @@
 #include "core/numbers.h"
 #include "core/system/program.h"
 #include "core/text.h"
-#include "look/settings.h"
+#include "look/applied.h"
 #include "look/zoom.h"
 #include "windowing/control.h"
 #include "windowing/screen_metrics.h"

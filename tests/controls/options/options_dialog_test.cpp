@@ -5,6 +5,7 @@
 #include "imaging/codecs/icon/ico.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/fill.h"
+#include "look/applied.h"
 #include "look/cursors.h"
 #include "look/fonts/font_names.h"
 #include "look/zoom.h"
