@@ -95,6 +95,12 @@ bool getsettingbool(std::string_view key);
 std::optional<int> pendingmididevice();
 std::optional<int> pendingwavedevice();
 
+/// The interface zoom, 1..4: frames, icons and lines are this many times as thick.
+int zoomunit();
+
+/// The interface scale: how wide the interface font runs beside the 8-point reference font, 0.5 to 2.3.
+float textscale();
+
 /// The scheme's entries with their fonts and frame colours. The same object for the whole run.
 const look_entries& lookentries();
 

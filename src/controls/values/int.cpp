@@ -9,7 +9,6 @@
 #include "core/system/main_loop.h"
 #include "core/text.h"
 #include "look/applied.h"
-#include "look/zoom.h"
 #include "windowing/control_canvas.h"
 #include "windowing/system.h"
 

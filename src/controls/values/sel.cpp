@@ -6,7 +6,6 @@
 #include "core/text.h"
 #include "look/applied.h"
 #include "look/icons.h"
-#include "look/zoom.h"
 #include "windowing/control_canvas.h"
 
 namespace orvin {

@@ -7,7 +7,6 @@
 #include "core/system/program.h"
 #include "core/text.h"
 #include "look/applied.h"
-#include "look/zoom.h"
 #include "windowing/control.h"
 #include "windowing/screen_metrics.h"
 #include "windowing/system/display_list.h"

@@ -8,7 +8,6 @@
 #include "look/applied.h"
 #include "look/cursors.h"
 #include "look/fonts/font_names.h"
-#include "look/zoom.h"
 #include "platform/cursor.h"
 #include "windowing/panels/scroll.h"
 
