@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "look/applied.h"
 #include "look/fonts/font_cache.h"
 #include "look/painter.h"
-#include "look/settings.h"
 #include "support/test_look.h"
 
 namespace orvin {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controls/options/options_dialog.h"
+#include "look/applied.h"
 #include "look/settings.h"
 #include "support/ui_driver.h"
 #include "windowing/panels/window_factories.h"

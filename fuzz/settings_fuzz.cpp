@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "look/schemes.h"
 #include "look/settings.h"
 #include "support/test_host.h"
 

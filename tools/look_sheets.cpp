@@ -10,12 +10,12 @@
 #include "imaging/access.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/fill.h"
+#include "look/applied.h"
 #include "look/artwork.h"
 #include "look/fonts/font_cache.h"
 #include "look/frames.h"
 #include "look/icons.h"
 #include "look/painter.h"
-#include "look/settings.h"
 #include "support/test_look.h"
 
 namespace orvin {

@@ -7,7 +7,7 @@
 #include "duzareze/editing/tables.h"
 #include "duzareze/input/queues.h"
 #include "duzareze/input/timer.h"
-#include "look/zoom.h"
+#include "look/applied.h"
 
 namespace orvin {
 namespace {

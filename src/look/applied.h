@@ -1,8 +1,8 @@
-// The look in force: what `applysettings` last made of the system settings. Everything here changes only then.
-// The applying keeps the values as the settings give them; the look worked out from them is kept where it is worked
-// out, and read through the functions below and those of "look/zoom.h".
+// Putting the system settings in force, and what that last made of them: the applied values and the look worked out
+// from them. Both change only at an apply, but for the position lock.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,8 +60,46 @@ struct applied_settings {
   bool lockposition = false;  ///< not stored: see `setlockposition`
 };
 
+/// Puts the system settings in force: fonts, zoom, colours, frame, switches, shortcuts, help panel and cursor.
+void applysettings();
+
+/// Does nothing before the system settings are loaded.
+void applyandsavesettings();
+
+bool applyingsettings();
+
+/// Asks the window system's timer for an apply; the timer takes the request back before it applies.
+bool settingschanged();
+void setsettingschanged(bool pending);
+
+/// A store was replaced by its file or by text: asks for an apply, and counts it as a new generation.
+void note_reload();
+
+/// The applies so far, and those of them that followed a load.
+int applycount();
+int settingsgeneration();
+
 /// The same object for the whole run, so references into it stay valid.
 const applied_settings& applied();
+
+/// The position lock takes effect at once and lasts for this run only.
+void setlockposition(bool locked);
+
+/// An applied value by its key, ignoring case; switches are "1" or "0". Empty for any other key.
+/// For controls that are bound to a key: other code reads `applied()`.
+std::string getsetting(std::string_view key);
+int getsettingint(std::string_view key);
+bool getsettingbool(std::string_view key);
+
+/// The device that the last apply named, handed out once.
+std::optional<int> pendingmididevice();
+std::optional<int> pendingwavedevice();
+
+/// The interface zoom, 1..4: frames, icons and lines are this many times as thick.
+int zoomunit();
+
+/// The interface scale: how wide the interface font runs beside the 8-point reference font, 0.5 to 2.3.
+float textscale();
 
 /// The scheme's entries with their fonts and frame colours. The same object for the whole run.
 const look_entries& lookentries();
@@ -101,5 +139,8 @@ std::string_view shadetexture();
 
 /// The border size at which the frame style in use looks best; 0 when it names none.
 int framemargin();
+
+/// Back to the values, the look, the counters and the devices before the first apply.
+void clear_applied();
 
 }  // namespace orvin

@@ -1,9 +1,9 @@
 #include "look/icons.h"
 
 #include "imaging/codecs/tea/tea.h"
+#include "look/applied.h"
 #include "look/artwork.h"
 #include "look/places/custom_icons.h"
-#include "look/zoom.h"
 
 namespace orvin {
 namespace {

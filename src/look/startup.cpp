@@ -11,6 +11,7 @@
 #include "core/system/idle.h"
 #include "core/system/main_loop.h"
 #include "core/system/timers.h"
+#include "look/applied.h"
 #include "look/cursors.h"
 #include "look/fonts/font_cache.h"
 #include "look/frames.h"

@@ -1,16 +1,11 @@
-// How much larger the interface is drawn: by the zoom, and by the size of its font.
+// How much larger the interface is drawn: by the zoom, and by the size of its font. The zoom unit and the text scale
+// themselves are part of the look in force, in "look/applied.h".
 #pragma once
 
 #include "imaging/fit.h"
 #include "platform/geometry.h"
 
 namespace orvin {
-
-/// The interface zoom, 1..4: frames, icons and lines are this many times as thick.
-int zoomunit();
-
-/// The interface scale: how wide the interface font runs beside the 8-point reference font, 0.5 to 2.3.
-float textscale();
 
 /// 8 for a screen of at least 7680 x 4320, 4 for one of at least 3840 x 2160, else 2.
 int screenresclass(extent screen);

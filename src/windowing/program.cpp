@@ -6,6 +6,8 @@
 #include "core/system/hooks.h"
 #include "core/system/main_loop.h"
 #include "core/system/shell.h"
+#include "look/applied.h"
+#include "look/hooks.h"
 #include "look/settings.h"
 #include "windowing/panels/head.h"
 #include "windowing/panels/window_factories.h"

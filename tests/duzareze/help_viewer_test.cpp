@@ -5,6 +5,7 @@
 #include "core/encoding/compression.h"
 #include "duzareze/engine.h"
 #include "duzareze/word_processor.h"
+#include "look/applied.h"
 #include "look/settings.h"
 #include "windowing/hooks.h"
 #include "windowing/panels/panel_fixture.h"

@@ -1,5 +1,6 @@
 #include "support/test_look.h"
 
+#include "look/applied.h"
 #include "look/settings.h"
 #include "look/startup.h"
 

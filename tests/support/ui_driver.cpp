@@ -13,6 +13,7 @@
 #include "imaging/access.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/host_pixels.h"
+#include "look/applied.h"
 #include "look/settings.h"
 #include "look/startup.h"
 #include "support/fiber.h"

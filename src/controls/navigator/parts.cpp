@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "controls/edit.h"
-#include "look/zoom.h"
+#include "look/applied.h"
 #include "windowing/bars/menu.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/panels/title.h"

@@ -6,6 +6,7 @@
 #include "controls/dialogs/file_dialogs.h"
 #include "controls/values/tick.h"
 #include "core/text.h"
+#include "look/applied.h"
 #include "look/cursors.h"
 #include "look/settings.h"
 #include "windowing/bars/menu.h"

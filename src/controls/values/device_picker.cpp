@@ -5,6 +5,7 @@
 #include "controls/values/sel.h"
 #include "core/system/idle.h"
 #include "core/system/sound_devices.h"
+#include "look/applied.h"
 #include "look/settings.h"
 
 namespace orvin {

@@ -8,8 +8,7 @@
 #include "core/numbers.h"
 #include "core/system/main_loop.h"
 #include "core/text.h"
-#include "look/settings.h"
-#include "look/zoom.h"
+#include "look/applied.h"
 #include "windowing/control_canvas.h"
 #include "windowing/system.h"
 

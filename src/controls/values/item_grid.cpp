@@ -5,7 +5,6 @@
 
 #include "core/numbers.h"
 #include "look/applied.h"
-#include "look/zoom.h"
 #include "windowing/control_canvas.h"
 
 namespace orvin {

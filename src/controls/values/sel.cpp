@@ -4,9 +4,8 @@
 #include "core/numbers.h"
 #include "core/system/main_loop.h"
 #include "core/text.h"
+#include "look/applied.h"
 #include "look/icons.h"
-#include "look/settings.h"
-#include "look/zoom.h"
 #include "windowing/control_canvas.h"
 
 namespace orvin {

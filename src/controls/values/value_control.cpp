@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "core/numbers.h"
-#include "look/settings.h"
-#include "look/zoom.h"
+#include "look/applied.h"
 #include "windowing/control_canvas.h"
 #include "windowing/shaded_border.h"
 #include "windowing/system.h"

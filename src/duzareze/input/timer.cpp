@@ -14,7 +14,6 @@
 #include "duzareze/layout/view.h"
 #include "duzareze/layout/wrapping.h"
 #include "look/applied.h"
-#include "look/settings.h"
 
 namespace orvin {
 namespace {

@@ -7,7 +7,6 @@
 #include "look/applied.h"
 #include "look/fonts/font_blob.h"
 #include "look/fonts/glyph_runs.h"
-#include "look/zoom.h"
 
 namespace orvin {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/numbers.h"
 #include "imaging/codecs/tea/tea.h"
-#include "look/zoom.h"
+#include "look/applied.h"
 
 namespace orvin {
 namespace {

@@ -8,7 +8,6 @@
 #include "look/applied.h"
 #include "look/fonts/font_cache.h"
 #include "look/icons.h"
-#include "look/settings.h"
 #include "look/zoom.h"
 #include "windowing/panels/scrollbar.h"
 #include "windowing/system.h"

@@ -2,7 +2,6 @@
 
 #include "core/numbers.h"
 #include "look/applied.h"
-#include "look/zoom.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/bars/toolbar_arrangement.h"
 #include "windowing/control_canvas.h"

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "look/applied.h"
-#include "look/zoom.h"
 
 namespace orvin {
 namespace {

@@ -4,7 +4,6 @@
 #include "core/numbers.h"
 #include "core/system/main_loop.h"
 #include "look/applied.h"
-#include "look/zoom.h"
 #include "windowing/control.h"
 #include "windowing/system.h"
 

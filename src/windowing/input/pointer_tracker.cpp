@@ -5,7 +5,6 @@
 #include "core/numbers.h"
 #include "core/system/main_loop.h"
 #include "look/applied.h"
-#include "look/zoom.h"
 
 namespace orvin {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/numbers.h"
-#include "look/zoom.h"
+#include "look/applied.h"
 
 namespace orvin {
 namespace {

@@ -11,7 +11,6 @@
 #include "imaging/codecs/tea/tea.h"
 #include "look/applied.h"
 #include "look/icons.h"
-#include "look/zoom.h"
 #include "windowing/panels/program_menu.h"
 #include "windowing/panels/window_factories.h"
 #include "windowing/system.h"

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "core/numbers.h"
+#include "look/applied.h"
 #include "look/icons.h"
-#include "look/zoom.h"
 #include "windowing/control_canvas.h"
 #include "windowing/panels/head.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/numbers.h"
-#include "look/zoom.h"
+#include "look/applied.h"
 #include "windowing/panels/child_flow.h"
 #include "windowing/panels/scrollbar.h"
 

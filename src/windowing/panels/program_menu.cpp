@@ -8,7 +8,7 @@
 
 #include "core/system/directives.h"
 #include "core/text.h"
-#include "look/settings.h"
+#include "look/applied.h"
 #include "windowing/hooks.h"
 #include "windowing/panels/splash.h"
 #include "windowing/panels/tick_icons.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/numbers.h"
+#include "look/applied.h"
 #include "look/icons.h"
 #include "look/zoom.h"
 

@@ -6,6 +6,7 @@
 
 #include "core/numbers.h"
 #include "core/system/main_loop.h"
+#include "look/applied.h"
 #include "look/zoom.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/control_canvas.h"

@@ -7,7 +7,6 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "look/applied.h"
-#include "look/zoom.h"
 #include "windowing/control_canvas.h"
 
 namespace orvin {

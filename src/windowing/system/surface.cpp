@@ -9,7 +9,7 @@
 #include "core/system/main_loop.h"
 #include "imaging/fill.h"
 #include "imaging/host_pixels.h"
-#include "look/settings.h"
+#include "look/applied.h"
 #include "windowing/control.h"
 #include "windowing/system/display_list.h"
 #include "windowing/system/host_form.h"

@@ -9,6 +9,7 @@
 #include "core/system/idle.h"
 #include "core/system/main_loop.h"
 #include "core/system/timers.h"
+#include "look/applied.h"
 #include "look/settings.h"
 #include "windowing/hooks.h"
 #include "windowing/input/input_dispatcher.h"

@@ -5,9 +5,9 @@
 #include "imaging/codecs/icon/ico.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/fill.h"
+#include "look/applied.h"
 #include "look/cursors.h"
 #include "look/fonts/font_names.h"
-#include "look/zoom.h"
 #include "platform/cursor.h"
 #include "windowing/panels/scroll.h"
 

@@ -4,6 +4,7 @@
 #include "controls/values/sel.h"
 #include "controls/values/set.h"
 #include "controls/values/tick.h"
+#include "look/applied.h"
 #include "look/settings.h"
 #include "support/ui_driver.h"
 #include "windowing/panels/window_factories.h"

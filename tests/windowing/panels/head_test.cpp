@@ -1,7 +1,7 @@
 #include "windowing/panels/head.h"
 
 #include "core/system/directives.h"
-#include "look/settings.h"
+#include "look/applied.h"
 #include "windowing/hooks.h"
 #include "windowing/panels/panel_fixture.h"
 #include "windowing/screen_metrics.h"

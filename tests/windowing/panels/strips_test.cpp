@@ -1,7 +1,7 @@
 // The status bar, the title strip and the help bar.
 #include <cmath>
 
-#include "look/zoom.h"
+#include "look/applied.h"
 #include "windowing/panels/help_bar.h"
 #include "windowing/panels/panel_fixture.h"
 #include "windowing/panels/status.h"

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "core/system/main_loop.h"
+#include "look/applied.h"
 #include "look/settings.h"
 #include "windowing/hooks.h"
 #include "windowing/modal.h"

@@ -1,4 +1,5 @@
 #include "imaging/host_pixels.h"
+#include "look/applied.h"
 #include "look/settings.h"
 #include "support/sample_images.h"
 #include "windowing/probe.h"

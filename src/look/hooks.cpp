@@ -1,4 +1,4 @@
-#include "look/settings/hooks.h"
+#include "look/hooks.h"
 
 #include <utility>
 
@@ -12,12 +12,12 @@ look_hooks& hooks() {
 
 }  // namespace
 
-const look_hooks& hooks_in_use() {
-  return hooks();
-}
-
 void set_look_hooks(look_hooks hooks_to_use) {
   hooks() = std::move(hooks_to_use);
+}
+
+const look_hooks& hooks_in_use() {
+  return hooks();
 }
 
 }  // namespace orvin

@@ -1,18 +1,87 @@
-#include "look/settings/keys.h"
+#include "look/settings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
+#include "core/codepage.h"
+#include "core/files/files.h"
 #include "core/number_text.h"
+#include "core/status.h"
+#include "core/system/folders.h"
+#include "core/system/shell.h"
 #include "core/text.h"
+#include "look/applied.h"
 #include "look/fonts/font_names.h"
+#include "look/hooks.h"
 #include "look/painting/sparkle.h"
-#include "look/settings.h"
+#include "look/schemes.h"
 #include "look/zoom.h"
 #include "platform/screen.h"
 
 namespace orvin {
 namespace {
+
+/// More than ten times what either file needs. Whatever follows is ignored, so that no file can hold up the start.
+constexpr std::int64_t max_settings_size = 64 * 1024;
+
+/// A store of settings and what is known about its file.
+class settings_file {
+public:
+  tvars8& store() { return store_; }
+  bool loaded() const { return loaded_; }
+
+  /// Replaces the store by the file's entries. False, with an empty store, when the file was not read.
+  bool load(const std::string& path) {
+    const result<file_part> file = readfilepart(path, 0, max_settings_size);
+    store_.importtext(file ? file->bytes.getspan() : byte_view());
+    loaded_ = true;
+    unreadable_ = !file && fileexists(path);
+    return file.ok();
+  }
+
+  /// Writes the store unless the file holds it already. Refuses a file that was there but could not be loaded, since
+  /// the store then holds defaults and the file the user's choices.
+  [[nodiscard]] status save(const std::string& path) const {
+    if (unreadable_) return error::file_in_use;
+    const tstr8 text = store_.exporttext();
+    const result<file_part> present = readfilepart(path, 0, text.length() + 1);
+    if (present && present->bytes == text) return {};
+    return writefile(path, text);
+  }
+
+private:
+  tvars8 store_;
+  bool loaded_ = false;
+  bool unreadable_ = false;
+};
+
+/// Tells the user once that a file could not be written, and again only after it was written since: the program
+/// saves its settings every time they change. One for each file.
+class save_reporter {
+public:
+  bool save(const settings_file& file, const std::string& path) {
+    const status saved = file.save(path);
+    if (!saved && !failing_) showerror("Settings not saved: " + std::string(saved.text()) + "\n" + from_utf8(path));
+    failing_ = !saved.ok();
+    return saved.ok();
+  }
+
+private:
+  bool failing_ = false;
+};
+
+struct stored_settings {
+  settings_file system;
+  settings_file program;
+  save_reporter system_report;
+  save_reporter program_report;
+};
+
+stored_settings& stores() {
+  static stored_settings instance;
+  return instance;
+}
 
 using look = applied_settings;
 
@@ -135,6 +204,57 @@ std::string flag_text(bool flag) {
 
 }  // namespace
 
+tvars8& syssettings() {
+  return stores().system.store();
+}
+
+tvars8& prgsettings() {
+  return stores().program.store();
+}
+
+bool loadsyssettings() {
+  const bool was_read = stores().system.load(syssettingspath());
+  normalisesettings(syssettings());
+  note_reload();
+  return was_read;
+}
+
+bool loadprgsettings() {
+  note_reload();
+  return stores().program.load(prgsettingspath());
+}
+
+bool syssettingsloaded() {
+  return stores().system.loaded();
+}
+
+bool prgsettingsloaded() {
+  return stores().program.loaded();
+}
+
+void loadsyssettingstext(std::string_view text) {
+  syssettings().importtext(text);
+  normalisesettings(syssettings());
+  note_reload();
+}
+
+bool savesyssettings() {
+  return stores().system_report.save(stores().system, syssettingspath());
+}
+
+bool saveprgsettings() {
+  return stores().program_report.save(stores().program, prgsettingspath());
+}
+
+void saveallsettings() {
+  if (const auto save_program_settings = hooks_in_use().save_program_settings) {
+    save_program_settings();
+  } else {
+    saveprgsettings();
+  }
+  savesyssettings();
+}
+
 bool normalisesettings(tvars8& settings) {
   tvars8 given = std::exchange(settings, {});
   // Our rasteriser's one-bit glyphs are poor, so a first start, known by the lack of this key, anti-aliases.
@@ -173,6 +293,12 @@ std::optional<std::string> applied_text(const applied_settings& values, std::str
     if (key.flag != nullptr) return flag_text(values.*key.flag);
   }
   return std::nullopt;
+}
+
+void clear_settings() {
+  stores() = {};
+  set_look_hooks({});
+  clear_applied();
 }
 
 }  // namespace orvin

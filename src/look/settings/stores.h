@@ -1,9 +1,0 @@
-// The two stores of settings and their files.
-#pragma once
-
-namespace orvin {
-
-/// Empties both stores and forgets what was known about their files.
-void clear_stores();
-
-}  // namespace orvin
