@@ -52,37 +52,40 @@ enum class box_kind { any, with_default, with_syscolors };
 /// What an item of the menu needs, to be picked.
 enum class needed { nothing, picture, clipboard_picture };
 
-/// An item of the menu; one without a command is a heading.
+/// An item of the menu.
 struct menu_entry {
-  std::string_view caption;
-  icon_id icon;
-  std::string_view command;
-  std::string_view help;
+  menu_row row;
   needed needs = needed::nothing;
   box_kind offered = box_kind::any;
   bool tea_options::*tick = nullptr;  ///< the flag that the item switches, and that ticks it
-  bool starts_group = false;
 };
 
 constexpr auto menu_entries = std::to_array<menu_entry>({
-    {"Edit Options", icon_id::none, {}, "Edit options"},
-    {"Copy", icon_id::copy, "tea.copy", "Copy image to clipboard", needed::picture},
-    {"Paste", icon_id::paste, "tea.pastebasic", "Paste image from clipboard with transparency",
+    {{"Edit Options", icon_id::none, {}, "Edit options"}},
+    {{"Copy", icon_id::copy, "tea.copy", "Copy image to clipboard"}, needed::picture},
+    {{"Paste", icon_id::paste, "tea.pastebasic", "Paste image from clipboard with transparency"},
      needed::clipboard_picture},
-    {"Paste Solid", icon_id::paste, "tea.pastesolid", "Paste image from clipboard without transparency",
+    {{"Paste Solid", icon_id::paste, "tea.pastesolid", "Paste image from clipboard without transparency"},
      needed::clipboard_picture},
-    {"Default Image...", icon_id::refresh, "tea.default", "Restore default image", needed::picture,
+    {{"Default Image...", icon_id::refresh, "tea.default", "Restore default image"},
+     needed::picture,
      box_kind::with_default},
-    {"Transparent", icon_id::none, "tea.toggletrans",
-     "Ticked: Draw image with transparent pixels - top-left pixel color used as transparent color | "
-     "Not Ticked: Draw image without transparent pixels",
-     needed::picture, box_kind::any, &tea_options::transparent, true},
-    {"System Colors", icon_id::none, "tea.togglesyscolors",
-     "Ticked: Draw black image pixels (0,0,0) as current font color | Not Ticked: Draw image pixels normally",
-     needed::picture, box_kind::with_syscolors, &tea_options::syscolors},
-    {"File Options", icon_id::none, {}, "File options"},
-    {"Open", icon_id::open, "tea.open", "Open image from file"},
-    {"Save As", icon_id::save, "tea.save", "Save image to file", needed::picture},
+    {{.caption = "Transparent",
+      .command = "tea.toggletrans",
+      .help = "Ticked: Draw image with transparent pixels - top-left pixel color used as transparent color | "
+              "Not Ticked: Draw image without transparent pixels",
+      .starts_group = true},
+     needed::picture,
+     box_kind::any,
+     &tea_options::transparent},
+    {{"System Colors", icon_id::none, "tea.togglesyscolors",
+      "Ticked: Draw black image pixels (0,0,0) as current font color | Not Ticked: Draw image pixels normally"},
+     needed::picture,
+     box_kind::with_syscolors,
+     &tea_options::syscolors},
+    {{"File Options", icon_id::none, {}, "File options"}},
+    {{"Open", icon_id::open, "tea.open", "Open image from file"}},
+    {{"Save As", icon_id::save, "tea.save", "Save image to file"}, needed::picture},
 });
 
 bool is_offered(box_kind kind, const picture_box_options& options) {
@@ -252,16 +255,9 @@ void tbasictea::fillmenu(menu_request& menu) {
   menu.key = "tea.1";
   for (const menu_entry& entry : menu_entries) {
     if (!is_offered(entry.offered, options_)) continue;
-    if (entry.starts_group) menulistaddseparator(menu.list);
-    if (entry.command.empty()) {
-      menulistaddtitle(menu.list, entry.caption, entry.help);
-      continue;
-    }
-    menulistadd(menu.list, {.icon = entry.tick != nullptr ? menutickicon(present && header().*entry.tick) : entry.icon,
-                            .caption = std::string(entry.caption),
-                            .help = std::string(entry.help),
-                            .command = std::string(entry.command),
-                            .enabled = has(entry.needs)});
+    const std::optional<icon_id> tick =
+        entry.tick != nullptr ? std::optional(menutickicon(present && header().*entry.tick)) : std::nullopt;
+    menulistaddrow(menu.list, entry.row, {.enabled = has(entry.needs), .icon = tick});
   }
 }
 

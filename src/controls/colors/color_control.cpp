@@ -46,31 +46,31 @@ constexpr color_command color_commands[] = {
     {"invert", ctrl_key('V'), [](tbasiccolor& swatch) { swatch.setcolor(invertcolor(swatch.color())); }},
 };
 
+struct color_menu_row {
+  menu_row row;
+  bool needs_text = false;  ///< enabled while the clipboard holds text
+};
+
+constexpr color_menu_row color_menu_rows[] = {
+    {{"Copy as HEX", icon_id::copy, "copyhex", "Copy color to clipboard in hex format"}},
+    {{"Copy as RGB", icon_id::copy, "copyrgb", "Copy color to clipboard in red green blue format"}},
+    {{"Copy as Number", icon_id::copy, "copynum", "Copy color to clipboard as whole number"}},
+    {{.caption = "Paste",
+      .icon = icon_id::paste,
+      .command = "paste",
+      .help = "Paste color from clipboard",
+      .starts_group = true},
+     true},
+    {{"Invert", icon_id::invert, "invert", "Invert color"}},
+};
+
 tstr8 color_menu_list() {
-  const menu_item items[] = {
-      {.icon = icon_id::copy,
-       .caption = "Copy as HEX",
-       .help = "Copy color to clipboard in hex format",
-       .command = "copyhex"},
-      {.icon = icon_id::copy,
-       .caption = "Copy as RGB",
-       .help = "Copy color to clipboard in red green blue format",
-       .command = "copyrgb"},
-      {.icon = icon_id::copy,
-       .caption = "Copy as Number",
-       .help = "Copy color to clipboard as whole number",
-       .command = "copynum",
-       .separator = true},
-      {.icon = icon_id::paste,
-       .caption = "Paste",
-       .help = "Paste color from clipboard",
-       .command = "paste",
-       .enabled = cliphastext()},
-      {.icon = icon_id::invert, .caption = "Invert", .help = "Invert color", .command = "invert"},
-  };
+  const bool has_text = cliphastext();
   tstr8 list;
   menulistbegin(list);
-  for (const menu_item& item : items) menulistadd(list, item);
+  for (const color_menu_row& each : color_menu_rows) {
+    menulistaddrow(list, each.row, {.enabled = !each.needs_text || has_text});
+  }
   menulistend(list);
   return list;
 }

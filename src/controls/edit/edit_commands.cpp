@@ -9,6 +9,7 @@
 #include "core/system/clipboard.h"
 #include "core/tables.h"
 #include "core/text.h"
+#include "windowing/menu_list.h"
 #include "windowing/panels/tick_icons.h"
 
 namespace orvin {
@@ -134,33 +135,37 @@ enum class offered { always, writable, writable_plain, password, transforms };
 
 struct menu_entry {
   offered where;
-  std::string_view caption;
-  icon_id icon;
-  std::string_view command;
-  std::string_view help;
-  bool starts_group = false;
+  menu_row row;  ///< its key is that of its command
 };
 
 constexpr auto menu_entries = std::to_array<menu_entry>({
-    {offered::writable, "Undo", icon_id::undo, "edit.undo", "Undo last changes"},
-    {offered::writable, "Cut", icon_id::cut, "edit.cuttxt", "Cut text to clipboard"},
-    {offered::always, "Copy", icon_id::copy, "edit.copytxt", "Copy text to clipboard"},
-    {offered::writable, "Paste", icon_id::paste, "edit.paste", "Paste text from clipboard"},
-    {offered::writable, "Paste After", icon_id::paste, "edit.pasteafter",
-     "Paste text from clipboard after current text"},
-    {offered::writable_plain, "Delete All", icon_id::close, clear_command, "Clear all text"},
-    {offered::password, "Show Password", icon_id::none, toggle_password_command, "Ticked: Show password characters",
-     true},
-    {offered::password, "Clear Password", icon_id::close, "edit.clearpass", "Remove password and clear undo"},
-    {offered::transforms, "Upper Case", icon_id::upper_case, "edit.upper", "Make text upper case - ABCD", true},
-    {offered::transforms, "Lower Case", icon_id::lower_case, "edit.lower", "Make text lower case - abcd"},
-    {offered::transforms, "Name Case", icon_id::name_case, "edit.name", "Make text name case - Abcd"},
-    {offered::transforms, "Remove html brackets", icon_id::new_document, "edit.rem<>",
-     R"(Remove html brackets "<" and ">" from text)"},
-    {offered::transforms, "Remove Spaces", icon_id::new_document, "edit.remspace", "Remove spaces from text"},
-    {offered::transforms, "Remove Tabs", icon_id::new_document, "edit.remtab", "Remove tabs from text"},
-    {offered::transforms, "Remove Binary", icon_id::new_document, "edit.rembin",
-     "Remove binary characters (ASCII #0..#31) from text"},
+    {offered::writable, {"Undo", icon_id::undo, "edit.undo", "Undo last changes"}},
+    {offered::writable, {"Cut", icon_id::cut, "edit.cuttxt", "Cut text to clipboard"}},
+    {offered::always, {"Copy", icon_id::copy, "edit.copytxt", "Copy text to clipboard"}},
+    {offered::writable, {"Paste", icon_id::paste, "edit.paste", "Paste text from clipboard"}},
+    {offered::writable,
+     {"Paste After", icon_id::paste, "edit.pasteafter", "Paste text from clipboard after current text"}},
+    {offered::writable_plain, {"Delete All", icon_id::close, clear_command, "Clear all text"}},
+    {offered::password,
+     {.caption = "Show Password",
+      .command = toggle_password_command,
+      .help = "Ticked: Show password characters",
+      .starts_group = true}},
+    {offered::password, {"Clear Password", icon_id::close, "edit.clearpass", "Remove password and clear undo"}},
+    {offered::transforms,
+     {.caption = "Upper Case",
+      .icon = icon_id::upper_case,
+      .command = "edit.upper",
+      .help = "Make text upper case - ABCD",
+      .starts_group = true}},
+    {offered::transforms, {"Lower Case", icon_id::lower_case, "edit.lower", "Make text lower case - abcd"}},
+    {offered::transforms, {"Name Case", icon_id::name_case, "edit.name", "Make text name case - Abcd"}},
+    {offered::transforms,
+     {"Remove html brackets", icon_id::new_document, "edit.rem<>", R"(Remove html brackets "<" and ">" from text)"}},
+    {offered::transforms, {"Remove Spaces", icon_id::new_document, "edit.remspace", "Remove spaces from text"}},
+    {offered::transforms, {"Remove Tabs", icon_id::new_document, "edit.remtab", "Remove tabs from text"}},
+    {offered::transforms,
+     {"Remove Binary", icon_id::new_document, "edit.rembin", "Remove binary characters (ASCII #0..#31) from text"}},
 });
 
 bool is_offered(offered where, const edit_options& options) {
@@ -199,15 +204,13 @@ void tbasicedit::fillmenu(menu_request& menu) {
   menu.key = "edit.1";
   for (const menu_entry& entry : menu_entries) {
     if (!is_offered(entry.where, options_)) continue;
-    if (entry.starts_group) menulistaddseparator(menu.list);
-    const command& its = *find_row(commands, &command::name, entry.command);
-    const bool is_tick = entry.command == toggle_password_command;
-    menulistadd(menu.list, {.icon = is_tick ? menutickicon(passwordshown_) : entry.icon,
-                            .caption = std::string(entry.caption),
-                            .help = std::string(entry.help),
-                            .command = std::string(entry.command),
-                            .key = its.key,
-                            .enabled = is_tick || its.allowed(*this)});
+    const command& its = *find_row(commands, &command::name, entry.row.command);
+    const bool is_tick = entry.row.command == toggle_password_command;
+    menu_row row = entry.row;
+    row.key = its.key;
+    menulistaddrow(menu.list, row,
+                   {.enabled = is_tick || its.allowed(*this),
+                    .icon = is_tick ? std::optional(menutickicon(passwordshown_)) : std::nullopt});
   }
 }
 
