@@ -9,6 +9,7 @@
 #include "core/files/files.h"
 #include "core/system/folders.h"
 #include "core/system/main_loop.h"
+#include "core/tables.h"
 #include "imaging/access.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/host/clipboard.h"
@@ -183,8 +184,8 @@ bool tbasictea::runcommand(std::string_view command) {
     showmenu();
     return true;
   }
-  const auto* const found = std::ranges::find(commands, command, &box_command::name);
-  if (found == commands.end()) return false;
+  const box_command* found = find_row(commands, &box_command::name, command);
+  if (found == nullptr) return false;
 
   const call_scope scope(*this);
   const status outcome = guard_memory([&] { return found->run(*this); });

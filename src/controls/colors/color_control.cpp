@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/system/clipboard.h"
+#include "core/tables.h"
 #include "core/text.h"
 #include "imaging/host/screen.h"
 #include "look/applied.h"
@@ -98,8 +99,7 @@ void tbasiccolor::setcolor(colorvalue color) {
 }
 
 void tbasiccolor::runcommand(std::string_view command) {
-  const auto* found = std::ranges::find(color_commands, command, &color_command::name);
-  if (found != std::end(color_commands)) found->run(*this);
+  if (const color_command* found = find_row(color_commands, &color_command::name, command)) found->run(*this);
 }
 
 void tbasiccolor::colormenu() {
@@ -110,8 +110,8 @@ void tbasiccolor::colormenu() {
 // Input
 
 bool tbasiccolor::shortcut(const input_state& input) {
-  const auto* found = std::ranges::find(color_commands, input.currentkey, &color_command::key);
-  if (found == std::end(color_commands)) return false;
+  const color_command* found = find_row(color_commands, &color_command::key, input.currentkey);
+  if (found == nullptr) return false;
   found->run(*this);
   return true;
 }

@@ -11,6 +11,7 @@
 #include "core/files/paths.h"
 #include "core/number_text.h"
 #include "core/system/shell.h"
+#include "core/tables.h"
 #include "core/text.h"
 #include "look/applied.h"
 #include "look/places/places.h"
@@ -76,8 +77,8 @@ bool tbasicnav::runcommand(std::string_view command) {
     setsort(parseint(command.substr(sort_prefix.size())));
     return true;
   }
-  const auto* const found = std::ranges::find(commands, command, &nav_command::name);
-  if (found == commands.end()) return false;
+  const nav_command* found = find_row(commands, &nav_command::name, command);
+  if (found == nullptr) return false;
   guarded([&] { found->run(*this); });
   return true;
 }
