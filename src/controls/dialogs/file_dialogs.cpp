@@ -5,6 +5,7 @@
 #include "controls/dialogs/standard_dialogs.h"
 #include "controls/edit.h"
 #include "controls/navigator/nav.h"
+#include "controls/navigator/nav_commands.h"
 #include "controls/picture_box.h"
 #include "core/codepage.h"
 #include "core/files/files.h"
@@ -35,8 +36,8 @@ struct dialog_kind {
 
 /// In the order of `navdialog_mode`.
 constexpr std::array<dialog_kind, 5> dialog_kinds = {{
-    {nav_mode::open, "Open", "opensave", "opensave", "nav.openprompt"},
-    {nav_mode::save, "Save As", "opensave", "opensave", "nav.saveprompt"},
+    {nav_mode::open, "Open", "opensave", "opensave", nav_commands::open_prompt},
+    {nav_mode::save, "Save As", "opensave", "opensave", nav_commands::save_prompt},
     {nav_mode::file_or_folder, "Select Folder", "folder"},
     {.mode = nav_mode::browse, .caption = "Favourites", .size = {500, 450}},
     {.mode = nav_mode::folder, .caption = "Navigate", .history = "nav", .settings = "nav", .size = {600, 550}},

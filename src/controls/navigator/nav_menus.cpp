@@ -3,6 +3,7 @@
 
 #include "controls/edit.h"
 #include "controls/navigator/nav.h"
+#include "controls/navigator/nav_commands.h"
 #include "core/files/paths.h"
 #include "windowing/bars/menu.h"
 #include "windowing/bars/popups.h"
@@ -43,13 +44,15 @@ struct folder_option {
 };
 
 constexpr auto folder_options = std::to_array<folder_option>({
-    {{"New Folder...", icon_id::new_folder, "nav.newfolder", "Create a new folder"}, folder_need::current_folder},
-    {{"Change Folder Image...", icon_id::folder_image, "nav.folderimage", "Set a custom image for the folder"},
+    {{"New Folder...", icon_id::new_folder, nav_commands::new_folder, "Create a new folder"},
+     folder_need::current_folder},
+    {{"Change Folder Image...", icon_id::folder_image, nav_commands::folder_image, "Set a custom image for the folder"},
      folder_need::selection_folder},
-    {{"Show Folder", icon_id::folder, "nav.showfolder", "Show selected folder or folder of selected file"},
+    {{"Show Folder", icon_id::folder, nav_commands::show_folder, "Show selected folder or folder of selected file"},
      folder_need::real_selection_folder},
-    {{"Copy Filename", icon_id::copy, "nav.copy", "Copy selected filename to Clipboard"}, folder_need::file},
-    {{"Copy All Filenames", icon_id::copy, "nav.copyall", "Copy all filenames to Clipboard"}, folder_need::file},
+    {{"Copy Filename", icon_id::copy, nav_commands::copy, "Copy selected filename to Clipboard"}, folder_need::file},
+    {{"Copy All Filenames", icon_id::copy, nav_commands::copy_all, "Copy all filenames to Clipboard"},
+     folder_need::file},
 });
 
 }  // namespace
@@ -83,7 +86,7 @@ void tbasicnav::sortmenu(menu_request& menu) const {
   menulistaddtitle(menu.list, "Sort By", "Change sort order");
   for (const sort_choice& choice : sort_choices) {
     const std::string help = "Sort by " + std::string(choice.caption);
-    const std::string command = std::string(sort_prefix) + std::to_string(static_cast<int>(choice.order));
+    const std::string command = std::string(nav_commands::sort_prefix) + std::to_string(static_cast<int>(choice.order));
     menulistaddrow(menu.list, {choice.caption, menuradioicon(choice.order == sortorder_), command, help},
                    {.enabled = options_.sortenabled});
   }
