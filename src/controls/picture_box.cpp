@@ -6,6 +6,7 @@
 
 #include "controls/dialogs/file_dialogs.h"
 #include "controls/dialogs/standard_dialogs.h"
+#include "controls/picture_box_commands.h"
 #include "core/files/files.h"
 #include "core/system/folders.h"
 #include "core/system/main_loop.h"
@@ -18,6 +19,8 @@
 
 namespace orvin {
 namespace {
+
+namespace named = picture_box_commands;
 
 constexpr int links_interval = 500;
 
@@ -63,30 +66,30 @@ struct menu_entry {
 
 constexpr auto menu_entries = std::to_array<menu_entry>({
     {{"Edit Options", icon_id::none, {}, "Edit options"}},
-    {{"Copy", icon_id::copy, "tea.copy", "Copy image to clipboard"}, needed::picture},
-    {{"Paste", icon_id::paste, "tea.pastebasic", "Paste image from clipboard with transparency"},
+    {{"Copy", icon_id::copy, named::copy, "Copy image to clipboard"}, needed::picture},
+    {{"Paste", icon_id::paste, named::paste_basic, "Paste image from clipboard with transparency"},
      needed::clipboard_picture},
-    {{"Paste Solid", icon_id::paste, "tea.pastesolid", "Paste image from clipboard without transparency"},
+    {{"Paste Solid", icon_id::paste, named::paste_solid, "Paste image from clipboard without transparency"},
      needed::clipboard_picture},
-    {{"Default Image...", icon_id::refresh, "tea.default", "Restore default image"},
+    {{"Default Image...", icon_id::refresh, named::restore_default, "Restore default image"},
      needed::picture,
      box_kind::with_default},
     {{.caption = "Transparent",
-      .command = "tea.toggletrans",
+      .command = named::toggle_transparent,
       .help = "Ticked: Draw image with transparent pixels - top-left pixel color used as transparent color | "
               "Not Ticked: Draw image without transparent pixels",
       .starts_group = true},
      needed::picture,
      box_kind::any,
      &tea_options::transparent},
-    {{"System Colors", icon_id::none, "tea.togglesyscolors",
+    {{"System Colors", icon_id::none, named::toggle_syscolors,
       "Ticked: Draw black image pixels (0,0,0) as current font color | Not Ticked: Draw image pixels normally"},
      needed::picture,
      box_kind::with_syscolors,
      &tea_options::syscolors},
     {{"File Options", icon_id::none, {}, "File options"}},
-    {{"Open", icon_id::open, "tea.open", "Open image from file"}},
-    {{"Save As", icon_id::save, "tea.save", "Save image to file"}, needed::picture},
+    {{"Open", icon_id::open, named::open, "Open image from file"}},
+    {{"Save As", icon_id::save, named::save, "Save image to file"}, needed::picture},
 });
 
 bool is_offered(box_kind kind, const picture_box_options& options) {
@@ -167,20 +170,20 @@ bool tbasictea::runcommand(std::string_view command) {
     status (*run)(tbasictea& box);
   };
   static constexpr auto commands = std::to_array<box_command>({
-      {"tea.default", [](tbasictea& box) { return box.restore_default(); }},
-      {"tea.open", [](tbasictea& box) { return box.open_file(); }},
-      {"tea.save", [](tbasictea& box) { return box.save_file(); }},
-      {"tea.copy", [](tbasictea& box) { return box.copy(); }},
-      {"tea.paste", [](tbasictea& box) { return box.paste(std::nullopt); }},
-      {"tea.pastebasic", [](tbasictea& box) { return box.paste(keyed); }},
-      {"tea.pastesolid", [](tbasictea& box) { return box.paste(solid); }},
-      {"tea.maketrans", [](tbasictea& box) { return box.set_flag(&tea_options::transparent, true); }},
-      {"tea.makesolid", [](tbasictea& box) { return box.set_flag(&tea_options::transparent, false); }},
-      {"tea.toggletrans", [](tbasictea& box) { return box.toggle(&tea_options::transparent); }},
-      {"tea.togglesyscolors", [](tbasictea& box) { return box.toggle(&tea_options::syscolors); }},
+      {named::restore_default, [](tbasictea& box) { return box.restore_default(); }},
+      {named::open, [](tbasictea& box) { return box.open_file(); }},
+      {named::save, [](tbasictea& box) { return box.save_file(); }},
+      {named::copy, [](tbasictea& box) { return box.copy(); }},
+      {named::paste, [](tbasictea& box) { return box.paste(std::nullopt); }},
+      {named::paste_basic, [](tbasictea& box) { return box.paste(keyed); }},
+      {named::paste_solid, [](tbasictea& box) { return box.paste(solid); }},
+      {named::make_transparent, [](tbasictea& box) { return box.set_flag(&tea_options::transparent, true); }},
+      {named::make_solid, [](tbasictea& box) { return box.set_flag(&tea_options::transparent, false); }},
+      {named::toggle_transparent, [](tbasictea& box) { return box.toggle(&tea_options::transparent); }},
+      {named::toggle_syscolors, [](tbasictea& box) { return box.toggle(&tea_options::syscolors); }},
   });
 
-  if (command == "tea.menu") {
+  if (command == named::menu) {
     showmenu();
     return true;
   }
@@ -286,9 +289,11 @@ void tbasictea::update_links() {
   linksdue_ = msclock() + links_interval;
   for (const control_ref<tbasictoolbar>& toolbar : toolbars_) {
     if (!toolbar) continue;
-    for (const char* command : {"tea.default", "tea.copy", "tea.save"}) toolbar->setenabled(command, !data_.isempty());
+    for (const std::string_view command : {named::restore_default, named::copy, named::save}) {
+      toolbar->setenabled(command, !data_.isempty());
+    }
     const bool can_paste = cliphasimage();
-    for (const char* command : {"tea.paste", "tea.pastebasic"}) toolbar->setenabled(command, can_paste);
+    for (const std::string_view command : {named::paste, named::paste_basic}) toolbar->setenabled(command, can_paste);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "controls/navigator/nav.h"
 #include "controls/navigator/nav_commands.h"
 #include "controls/picture_box.h"
+#include "controls/picture_box_commands.h"
 #include "core/codepage.h"
 #include "core/files/files.h"
 #include "core/files/paths.h"
@@ -84,18 +85,32 @@ std::string folder_or_area(std::string_view folder, std::string_view area) {
 
 void add_picture_links(tbasicscroll& dialog, tbasictea& box) {
   tbasictoolbar& top = dialog.toolbar();
-  top.addlink({.caption = "Open", .icon = icon_id::open, .command = "tea.open", .hint = "Open image from file"});
-  top.addlink({.caption = "Save As", .icon = icon_id::save, .command = "tea.save", .hint = "Save image to file"});
-  top.addlink({.caption = "Copy", .icon = icon_id::copy, .command = "tea.copy", .hint = "Copy image to clipboard"});
-  top.addlink(
-      {.caption = "Paste", .icon = icon_id::paste, .command = "tea.pastebasic", .hint = "Paste image from clipboard"});
-  top.addlink({.caption = "Menu", .icon = icon_id::menu, .command = "tea.menu", .hint = "Show menu"});
+  top.addlink({.caption = "Open",
+               .icon = icon_id::open,
+               .command = std::string(picture_box_commands::open),
+               .hint = "Open image from file"});
+  top.addlink({.caption = "Save As",
+               .icon = icon_id::save,
+               .command = std::string(picture_box_commands::save),
+               .hint = "Save image to file"});
+  top.addlink({.caption = "Copy",
+               .icon = icon_id::copy,
+               .command = std::string(picture_box_commands::copy),
+               .hint = "Copy image to clipboard"});
+  top.addlink({.caption = "Paste",
+               .icon = icon_id::paste,
+               .command = std::string(picture_box_commands::paste_basic),
+               .hint = "Paste image from clipboard"});
+  top.addlink({.caption = "Menu",
+               .icon = icon_id::menu,
+               .command = std::string(picture_box_commands::menu),
+               .hint = "Show menu"});
 
   add_answer_buttons(dialog, {}, {.cancel_seconds = folder_image_seconds});
   tbasictoolbar& bottom = dialog.bottombar();
   bottom.addlink({.caption = "Default Image...",
                   .icon = icon_id::refresh,
-                  .command = "tea.default",
+                  .command = std::string(picture_box_commands::restore_default),
                   .hint = "Restore default image"});
 
   for (tbasictoolbar* toolbar : {&top, &bottom}) {
