@@ -64,16 +64,21 @@ struct menu_entry {
   bool tea_options::*tick = nullptr;  ///< the flag that the item switches, and that ticks it
 };
 
+/// Both in the menu and on the toolbars.
+constexpr menu_row copy_row = {"Copy", icon_id::copy, named::copy, "Copy image to clipboard"};
+constexpr menu_row default_row = {"Default Image...", icon_id::refresh, named::restore_default,
+                                  "Restore default image"};
+constexpr menu_row open_row = {"Open", icon_id::open, named::open, "Open image from file"};
+constexpr menu_row save_row = {"Save As", icon_id::save, named::save, "Save image to file"};
+
 constexpr auto menu_entries = std::to_array<menu_entry>({
     {{"Edit Options", icon_id::none, {}, "Edit options"}},
-    {{"Copy", icon_id::copy, named::copy, "Copy image to clipboard"}, needed::picture},
+    {copy_row, needed::picture},
     {{"Paste", icon_id::paste, named::paste_basic, "Paste image from clipboard with transparency"},
      needed::clipboard_picture},
     {{"Paste Solid", icon_id::paste, named::paste_solid, "Paste image from clipboard without transparency"},
      needed::clipboard_picture},
-    {{"Default Image...", icon_id::refresh, named::restore_default, "Restore default image"},
-     needed::picture,
-     box_kind::with_default},
+    {default_row, needed::picture, box_kind::with_default},
     {{.caption = "Transparent",
       .command = named::toggle_transparent,
       .help = "Ticked: Draw image with transparent pixels - top-left pixel color used as transparent color | "
@@ -88,8 +93,17 @@ constexpr auto menu_entries = std::to_array<menu_entry>({
      box_kind::with_syscolors,
      &tea_options::syscolors},
     {{"File Options", icon_id::none, {}, "File options"}},
-    {{"Open", icon_id::open, named::open, "Open image from file"}},
-    {{"Save As", icon_id::save, named::save, "Save image to file"}, needed::picture},
+    {open_row},
+    {save_row, needed::picture},
+});
+
+constexpr auto toolbar_links = std::to_array<picture_box_link>({
+    {open_row},
+    {save_row},
+    {copy_row},
+    {{"Paste", icon_id::paste, named::paste_basic, "Paste image from clipboard"}},
+    {{"Menu", icon_id::menu, named::menu, "Show menu"}},
+    {default_row, picture_box_bar::bottom},
 });
 
 bool is_offered(box_kind kind, const picture_box_options& options) {
@@ -102,6 +116,10 @@ bool is_offered(box_kind kind, const picture_box_options& options) {
 }
 
 }  // namespace
+
+std::span<const picture_box_link> picture_box_links() {
+  return toolbar_links;
+}
 
 tbasictea::tbasictea(control_owner owner) : tbasiccontrol(owner) {
   sethasmenu(true);

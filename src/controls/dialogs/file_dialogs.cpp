@@ -7,7 +7,6 @@
 #include "controls/navigator/nav.h"
 #include "controls/navigator/nav_commands.h"
 #include "controls/picture_box.h"
-#include "controls/picture_box_commands.h"
 #include "core/codepage.h"
 #include "core/files/files.h"
 #include "core/files/paths.h"
@@ -83,35 +82,22 @@ std::string folder_or_area(std::string_view folder, std::string_view area) {
   return folder.empty() ? folderpath(area) : std::string(folder);
 }
 
+void add_picture_links(tbasictoolbar& toolbar, picture_box_bar bar) {
+  for (const picture_box_link& link : picture_box_links()) {
+    if (link.bar != bar) continue;
+    toolbar.addlink({.caption = std::string(link.row.caption),
+                     .icon = link.row.icon,
+                     .command = std::string(link.row.command),
+                     .hint = std::string(link.row.help)});
+  }
+}
+
 void add_picture_links(tbasicscroll& dialog, tbasictea& box) {
   tbasictoolbar& top = dialog.toolbar();
-  top.addlink({.caption = "Open",
-               .icon = icon_id::open,
-               .command = std::string(picture_box_commands::open),
-               .hint = "Open image from file"});
-  top.addlink({.caption = "Save As",
-               .icon = icon_id::save,
-               .command = std::string(picture_box_commands::save),
-               .hint = "Save image to file"});
-  top.addlink({.caption = "Copy",
-               .icon = icon_id::copy,
-               .command = std::string(picture_box_commands::copy),
-               .hint = "Copy image to clipboard"});
-  top.addlink({.caption = "Paste",
-               .icon = icon_id::paste,
-               .command = std::string(picture_box_commands::paste_basic),
-               .hint = "Paste image from clipboard"});
-  top.addlink({.caption = "Menu",
-               .icon = icon_id::menu,
-               .command = std::string(picture_box_commands::menu),
-               .hint = "Show menu"});
-
+  add_picture_links(top, picture_box_bar::top);
   add_answer_buttons(dialog, {}, {.cancel_seconds = folder_image_seconds});
   tbasictoolbar& bottom = dialog.bottombar();
-  bottom.addlink({.caption = "Default Image...",
-                  .icon = icon_id::refresh,
-                  .command = std::string(picture_box_commands::restore_default),
-                  .hint = "Restore default image"});
+  add_picture_links(bottom, picture_box_bar::bottom);
 
   for (tbasictoolbar* toolbar : {&top, &bottom}) {
     toolbar->options().onlinkcommand = [&box](std::string_view /*menu_name*/, const command_report& link) {
