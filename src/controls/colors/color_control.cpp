@@ -32,6 +32,16 @@ void paste_into(tbasiccolor& swatch) {
   if (const auto text = clipgettext()) swatch.setcolor(pasted_color(*text));
 }
 
+/// The commands by name, as the menu items carry them.
+namespace named {
+constexpr std::string_view copy_hex = "copyhex";
+constexpr std::string_view copy_rgb = "copyrgb";
+constexpr std::string_view copy_number = "copynum";
+constexpr std::string_view copy_pixel = "copypix";
+constexpr std::string_view paste = "paste";
+constexpr std::string_view invert = "invert";
+}  // namespace named
+
 struct color_command {
   std::string_view name;
   key_code key;
@@ -39,12 +49,12 @@ struct color_command {
 };
 
 constexpr color_command color_commands[] = {
-    {"copyhex", ctrl_key('H'), [](tbasiccolor& swatch) { clipsettext(colortohex(swatch.color())); }},
-    {"copyrgb", ctrl_key('R'), [](tbasiccolor& swatch) { clipsettext(color_triple(swatch.color(), 1)); }},
-    {"copynum", ctrl_key('N'), [](tbasiccolor& swatch) { clipsettext(std::to_string(swatch.color())); }},
-    {"copypix", ctrl_key('I'), [](tbasiccolor& /*swatch*/) {}},
-    {"paste", ctrl_key('P'), paste_into},
-    {"invert", ctrl_key('V'), [](tbasiccolor& swatch) { swatch.setcolor(invertcolor(swatch.color())); }},
+    {named::copy_hex, ctrl_key('H'), [](tbasiccolor& swatch) { clipsettext(colortohex(swatch.color())); }},
+    {named::copy_rgb, ctrl_key('R'), [](tbasiccolor& swatch) { clipsettext(color_triple(swatch.color(), 1)); }},
+    {named::copy_number, ctrl_key('N'), [](tbasiccolor& swatch) { clipsettext(std::to_string(swatch.color())); }},
+    {named::copy_pixel, ctrl_key('I'), [](tbasiccolor& /*swatch*/) {}},
+    {named::paste, ctrl_key('P'), paste_into},
+    {named::invert, ctrl_key('V'), [](tbasiccolor& swatch) { swatch.setcolor(invertcolor(swatch.color())); }},
 };
 
 struct color_menu_row {
@@ -53,16 +63,16 @@ struct color_menu_row {
 };
 
 constexpr color_menu_row color_menu_rows[] = {
-    {{"Copy as HEX", icon_id::copy, "copyhex", "Copy color to clipboard in hex format"}},
-    {{"Copy as RGB", icon_id::copy, "copyrgb", "Copy color to clipboard in red green blue format"}},
-    {{"Copy as Number", icon_id::copy, "copynum", "Copy color to clipboard as whole number"}},
+    {{"Copy as HEX", icon_id::copy, named::copy_hex, "Copy color to clipboard in hex format"}},
+    {{"Copy as RGB", icon_id::copy, named::copy_rgb, "Copy color to clipboard in red green blue format"}},
+    {{"Copy as Number", icon_id::copy, named::copy_number, "Copy color to clipboard as whole number"}},
     {{.caption = "Paste",
       .icon = icon_id::paste,
-      .command = "paste",
+      .command = named::paste,
       .help = "Paste color from clipboard",
       .starts_group = true},
      true},
-    {{"Invert", icon_id::invert, "invert", "Invert color"}},
+    {{"Invert", icon_id::invert, named::invert, "Invert color"}},
 };
 
 tstr8 color_menu_list() {
