@@ -1,5 +1,4 @@
 // What the converter's commands do. A dialog that the user cancels ends its command without an error.
-#include <algorithm>
 #include <array>
 
 #include "app/command_names.h"
@@ -10,6 +9,7 @@
 #include "controls/dialogs/file_dialogs.h"
 #include "core/number_text.h"
 #include "core/system/folders.h"
+#include "core/tables.h"
 #include "windowing/panels/scroll.h"
 
 namespace orvin {
@@ -52,13 +52,13 @@ status trepeater::dispatch(std::string_view command) {
       {command_names::fit, &trepeater::toggle_fit},
   });
 
-  if (const auto row = std::ranges::find(rows, command, &command_row::name); row != rows.end()) {
+  if (const command_row* row = find_row(rows, &command_row::name, command)) {
     if (row->requirement == needs::output) {
       if (const status converted = catch_up(); !converted || document_.outputempty()) return converted;
     }
     return (this->*row->run)();
   }
-  if (const auto link = std::ranges::find(optional_links, command, &optional_link::key); link != optional_links.end()) {
+  if (const optional_link* link = find_row(optional_links, &optional_link::key, command)) {
     toggle_link(*link);
   } else if (command.starts_with(command_names::screenstyle)) {
     choose_screen_style(screen_style_of(parseint(command.substr(command_names::screenstyle.size()))));

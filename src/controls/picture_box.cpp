@@ -6,9 +6,11 @@
 
 #include "controls/dialogs/file_dialogs.h"
 #include "controls/dialogs/standard_dialogs.h"
+#include "controls/picture_box_commands.h"
 #include "core/files/files.h"
 #include "core/system/folders.h"
 #include "core/system/main_loop.h"
+#include "core/tables.h"
 #include "imaging/access.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/host/clipboard.h"
@@ -17,6 +19,8 @@
 
 namespace orvin {
 namespace {
+
+namespace named = picture_box_commands;
 
 constexpr int links_interval = 500;
 
@@ -52,37 +56,54 @@ enum class box_kind { any, with_default, with_syscolors };
 /// What an item of the menu needs, to be picked.
 enum class needed { nothing, picture, clipboard_picture };
 
-/// An item of the menu; one without a command is a heading.
+/// An item of the menu.
 struct menu_entry {
-  std::string_view caption;
-  icon_id icon;
-  std::string_view command;
-  std::string_view help;
+  menu_row row;
   needed needs = needed::nothing;
   box_kind offered = box_kind::any;
   bool tea_options::*tick = nullptr;  ///< the flag that the item switches, and that ticks it
-  bool starts_group = false;
 };
 
+/// Both in the menu and on the toolbars.
+constexpr menu_row copy_row = {"Copy", icon_id::copy, named::copy, "Copy image to clipboard"};
+constexpr menu_row default_row = {"Default Image...", icon_id::refresh, named::restore_default,
+                                  "Restore default image"};
+constexpr menu_row open_row = {"Open", icon_id::open, named::open, "Open image from file"};
+constexpr menu_row save_row = {"Save As", icon_id::save, named::save, "Save image to file"};
+
 constexpr auto menu_entries = std::to_array<menu_entry>({
-    {"Edit Options", icon_id::none, {}, "Edit options"},
-    {"Copy", icon_id::copy, "tea.copy", "Copy image to clipboard", needed::picture},
-    {"Paste", icon_id::paste, "tea.pastebasic", "Paste image from clipboard with transparency",
+    {{"Edit Options", icon_id::none, {}, "Edit options"}},
+    {copy_row, needed::picture},
+    {{"Paste", icon_id::paste, named::paste_basic, "Paste image from clipboard with transparency"},
      needed::clipboard_picture},
-    {"Paste Solid", icon_id::paste, "tea.pastesolid", "Paste image from clipboard without transparency",
+    {{"Paste Solid", icon_id::paste, named::paste_solid, "Paste image from clipboard without transparency"},
      needed::clipboard_picture},
-    {"Default Image...", icon_id::refresh, "tea.default", "Restore default image", needed::picture,
-     box_kind::with_default},
-    {"Transparent", icon_id::none, "tea.toggletrans",
-     "Ticked: Draw image with transparent pixels - top-left pixel color used as transparent color | "
-     "Not Ticked: Draw image without transparent pixels",
-     needed::picture, box_kind::any, &tea_options::transparent, true},
-    {"System Colors", icon_id::none, "tea.togglesyscolors",
-     "Ticked: Draw black image pixels (0,0,0) as current font color | Not Ticked: Draw image pixels normally",
-     needed::picture, box_kind::with_syscolors, &tea_options::syscolors},
-    {"File Options", icon_id::none, {}, "File options"},
-    {"Open", icon_id::open, "tea.open", "Open image from file"},
-    {"Save As", icon_id::save, "tea.save", "Save image to file", needed::picture},
+    {default_row, needed::picture, box_kind::with_default},
+    {{.caption = "Transparent",
+      .command = named::toggle_transparent,
+      .help = "Ticked: Draw image with transparent pixels - top-left pixel color used as transparent color | "
+              "Not Ticked: Draw image without transparent pixels",
+      .starts_group = true},
+     needed::picture,
+     box_kind::any,
+     &tea_options::transparent},
+    {{"System Colors", icon_id::none, named::toggle_syscolors,
+      "Ticked: Draw black image pixels (0,0,0) as current font color | Not Ticked: Draw image pixels normally"},
+     needed::picture,
+     box_kind::with_syscolors,
+     &tea_options::syscolors},
+    {{"File Options", icon_id::none, {}, "File options"}},
+    {open_row},
+    {save_row, needed::picture},
+});
+
+constexpr auto toolbar_links = std::to_array<picture_box_link>({
+    {open_row},
+    {save_row},
+    {copy_row},
+    {{"Paste", icon_id::paste, named::paste_basic, "Paste image from clipboard"}},
+    {{"Menu", icon_id::menu, named::menu, "Show menu"}},
+    {default_row, picture_box_bar::bottom},
 });
 
 bool is_offered(box_kind kind, const picture_box_options& options) {
@@ -95,6 +116,10 @@ bool is_offered(box_kind kind, const picture_box_options& options) {
 }
 
 }  // namespace
+
+std::span<const picture_box_link> picture_box_links() {
+  return toolbar_links;
+}
 
 tbasictea::tbasictea(control_owner owner) : tbasiccontrol(owner) {
   sethasmenu(true);
@@ -163,25 +188,25 @@ bool tbasictea::runcommand(std::string_view command) {
     status (*run)(tbasictea& box);
   };
   static constexpr auto commands = std::to_array<box_command>({
-      {"tea.default", [](tbasictea& box) { return box.restore_default(); }},
-      {"tea.open", [](tbasictea& box) { return box.open_file(); }},
-      {"tea.save", [](tbasictea& box) { return box.save_file(); }},
-      {"tea.copy", [](tbasictea& box) { return box.copy(); }},
-      {"tea.paste", [](tbasictea& box) { return box.paste(std::nullopt); }},
-      {"tea.pastebasic", [](tbasictea& box) { return box.paste(keyed); }},
-      {"tea.pastesolid", [](tbasictea& box) { return box.paste(solid); }},
-      {"tea.maketrans", [](tbasictea& box) { return box.set_flag(&tea_options::transparent, true); }},
-      {"tea.makesolid", [](tbasictea& box) { return box.set_flag(&tea_options::transparent, false); }},
-      {"tea.toggletrans", [](tbasictea& box) { return box.toggle(&tea_options::transparent); }},
-      {"tea.togglesyscolors", [](tbasictea& box) { return box.toggle(&tea_options::syscolors); }},
+      {named::restore_default, [](tbasictea& box) { return box.restore_default(); }},
+      {named::open, [](tbasictea& box) { return box.open_file(); }},
+      {named::save, [](tbasictea& box) { return box.save_file(); }},
+      {named::copy, [](tbasictea& box) { return box.copy(); }},
+      {named::paste, [](tbasictea& box) { return box.paste(std::nullopt); }},
+      {named::paste_basic, [](tbasictea& box) { return box.paste(keyed); }},
+      {named::paste_solid, [](tbasictea& box) { return box.paste(solid); }},
+      {named::make_transparent, [](tbasictea& box) { return box.set_flag(&tea_options::transparent, true); }},
+      {named::make_solid, [](tbasictea& box) { return box.set_flag(&tea_options::transparent, false); }},
+      {named::toggle_transparent, [](tbasictea& box) { return box.toggle(&tea_options::transparent); }},
+      {named::toggle_syscolors, [](tbasictea& box) { return box.toggle(&tea_options::syscolors); }},
   });
 
-  if (command == "tea.menu") {
+  if (command == named::menu) {
     showmenu();
     return true;
   }
-  const auto* const found = std::ranges::find(commands, command, &box_command::name);
-  if (found == commands.end()) return false;
+  const box_command* found = find_row(commands, &box_command::name, command);
+  if (found == nullptr) return false;
 
   const call_scope scope(*this);
   const status outcome = guard_memory([&] { return found->run(*this); });
@@ -252,16 +277,9 @@ void tbasictea::fillmenu(menu_request& menu) {
   menu.key = "tea.1";
   for (const menu_entry& entry : menu_entries) {
     if (!is_offered(entry.offered, options_)) continue;
-    if (entry.starts_group) menulistaddseparator(menu.list);
-    if (entry.command.empty()) {
-      menulistaddtitle(menu.list, entry.caption, entry.help);
-      continue;
-    }
-    menulistadd(menu.list, {.icon = entry.tick != nullptr ? menutickicon(present && header().*entry.tick) : entry.icon,
-                            .caption = std::string(entry.caption),
-                            .help = std::string(entry.help),
-                            .command = std::string(entry.command),
-                            .enabled = has(entry.needs)});
+    const std::optional<icon_id> tick =
+        entry.tick != nullptr ? std::optional(menutickicon(present && header().*entry.tick)) : std::nullopt;
+    menulistaddrow(menu.list, entry.row, {.enabled = has(entry.needs), .icon = tick});
   }
 }
 
@@ -289,9 +307,11 @@ void tbasictea::update_links() {
   linksdue_ = msclock() + links_interval;
   for (const control_ref<tbasictoolbar>& toolbar : toolbars_) {
     if (!toolbar) continue;
-    for (const char* command : {"tea.default", "tea.copy", "tea.save"}) toolbar->setenabled(command, !data_.isempty());
+    for (const std::string_view command : {named::restore_default, named::copy, named::save}) {
+      toolbar->setenabled(command, !data_.isempty());
+    }
     const bool can_paste = cliphasimage();
-    for (const char* command : {"tea.paste", "tea.pastebasic"}) toolbar->setenabled(command, can_paste);
+    for (const std::string_view command : {named::paste, named::paste_basic}) toolbar->setenabled(command, can_paste);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/tstr8.h"
 #include "imaging/codecs/tea/tea.h"
 #include "windowing/control.h"
+#include "windowing/menu_list.h"
 
 namespace orvin {
 
@@ -99,6 +101,18 @@ private:
 };
 
 tbasictea& addtea(tbasiccontrol& parent, extent maxsize, std::string_view caption, std::string_view hint = {});
+
+/// The two toolbars of a dialog that works a picture box.
+enum class picture_box_bar { top, bottom };
+
+/// A link of those toolbars: its caption, icon, command and, as the hint, help.
+struct picture_box_link {
+  menu_row row;
+  picture_box_bar bar = picture_box_bar::top;
+};
+
+/// In the order of the bars. Most are also rows of the box's menu.
+[[nodiscard]] std::span<const picture_box_link> picture_box_links();
 
 /// Forgets the file and the format that the picture boxes used last.
 void forget_picture_box_file();

@@ -6,6 +6,7 @@
 #include "duzareze/engine.h"
 #include "duzareze/word_processor.h"
 #include "windowing/hooks.h"
+#include "windowing/menu_list.h"
 #include "windowing/panels/tick_icons.h"
 
 namespace orvin {
@@ -13,48 +14,44 @@ namespace {
 
 /// An item that is enabled while its directive `needs`, if it has one, answers yes.
 struct edit_item {
-  std::string_view caption;
-  icon_id icon;
-  std::string_view command;
-  std::string_view help;
+  menu_row row;
   directive_name needs = {};
-  key_code key = key_code::none;
 };
 
-constexpr edit_item revert_item = {"Revert...", icon_id::refresh, "kwp.revert", "Revert to original text"};
+constexpr edit_item revert_item = {{"Revert...", icon_id::refresh, "kwp.revert", "Revert to original text"}};
 
 constexpr edit_item history_items[] = {
-    {"Redo", icon_id::redo, "kwp.redo", "Redo last change", "canredo", ctrl_key('R')},
-    {"Undo", icon_id::undo, "kwp.undo", "Undo last change", "canundo", ctrl_key('U')},
+    {{"Redo", icon_id::redo, "kwp.redo", "Redo last change", ctrl_key('R')}, "canredo"},
+    {{"Undo", icon_id::undo, "kwp.undo", "Undo last change", ctrl_key('U')}, "canundo"},
 };
 
 constexpr edit_item removing_items[] = {
-    {"Cut", icon_id::cut, "kwp.cuttxt", "Cut text to clipboard", "selcount", ctrl_key('T')},
-    {"Delete All", icon_id::close, "kwp.deleteall", "Delete all text", "candeleteall"},
+    {{"Cut", icon_id::cut, "kwp.cuttxt", "Cut text to clipboard", ctrl_key('T')}, "selcount"},
+    {{"Delete All", icon_id::close, "kwp.deleteall", "Delete all text"}, "candeleteall"},
 };
 
 constexpr edit_item copy_items[] = {
-    {"Copy", icon_id::copy, "kwp.copytxt", "Copy text to clipboard", "selcount", ctrl_key('C')},
-    {"Copy All", icon_id::copy, "kwp.copyalltxt", "Copy all text to clipboard"},
+    {{"Copy", icon_id::copy, "kwp.copytxt", "Copy text to clipboard", ctrl_key('C')}, "selcount"},
+    {{"Copy All", icon_id::copy, "kwp.copyalltxt", "Copy all text to clipboard"}},
 };
 
 constexpr edit_item enhanced_copy_items[] = {
-    {"Copy Enhanced", icon_id::copy, "kwp.copykwd", "Copy enhanced text to clipboard", "selcount"},
-    {"Copy All Enhanced", icon_id::copy, "kwp.copyallkwd", "Copy all enhanced text to clipboard"},
-    {"Copy Advanced", icon_id::copy, "kwp.copykwp", "Copy enhanced text to clipboard", "selcount"},
-    {"Copy All Advanced", icon_id::copy, "kwp.copyallkwp", "Copy all enhanced text to clipboard"},
+    {{"Copy Enhanced", icon_id::copy, "kwp.copykwd", "Copy enhanced text to clipboard"}, "selcount"},
+    {{"Copy All Enhanced", icon_id::copy, "kwp.copyallkwd", "Copy all enhanced text to clipboard"}},
+    {{"Copy Advanced", icon_id::copy, "kwp.copykwp", "Copy enhanced text to clipboard"}, "selcount"},
+    {{"Copy All Advanced", icon_id::copy, "kwp.copyallkwp", "Copy all enhanced text to clipboard"}},
 };
 
 constexpr edit_item paste_items[] = {
-    {"Paste", icon_id::paste, "kwp.paste", "Paste text from clipboard", "canpaste", ctrl_key('P')},
-    {"Paste Replace", icon_id::paste, "kwp.pastereplace", "Replace with text from clipboard", "canpaste"},
+    {{"Paste", icon_id::paste, "kwp.paste", "Paste text from clipboard", ctrl_key('P')}, "canpaste"},
+    {{"Paste Replace", icon_id::paste, "kwp.pastereplace", "Replace with text from clipboard"}, "canpaste"},
 };
 
-constexpr edit_item select_all_item = {"Select All", icon_id::select_all, "kwp.selectall", "Select all text"};
+constexpr edit_item select_all_item = {{"Select All", icon_id::select_all, "kwp.selectall", "Select all text"}};
 
 constexpr edit_item adjust_items[] = {
-    {"Upper Case", icon_id::upper_case, "kwp.uppercase", "Make text upper case - ABCD", "selcount"},
-    {"Lower Case", icon_id::lower_case, "kwp.lowercase", "Make text lower case - abcd", "selcount"},
+    {{"Upper Case", icon_id::upper_case, "kwp.uppercase", "Make text upper case - ABCD"}, "selcount"},
+    {{"Lower Case", icon_id::lower_case, "kwp.lowercase", "Make text lower case - abcd"}, "selcount"},
 };
 
 struct style_item {
@@ -83,16 +80,14 @@ constexpr style_item style_items[] = {
 };
 
 struct alignment_item {
-  std::string_view caption;
-  std::string_view command;
-  std::string_view help;
+  menu_row row;
   paragraph_align align;
 };
 
 constexpr alignment_item alignment_items[] = {
-    {"Left", "kwp.left", "Align left", paragraph_align::left},
-    {"Center", "kwp.center", "Align center", paragraph_align::center},
-    {"Right", "kwp.right", "Align right", paragraph_align::right},
+    {{"Left", icon_id::none, "kwp.left", "Align left"}, paragraph_align::left},
+    {{"Center", icon_id::none, "kwp.center", "Align center"}, paragraph_align::center},
+    {{"Right", icon_id::none, "kwp.right", "Align right"}, paragraph_align::right},
 };
 
 /// Writes items into a menu list as an engine's state has them.
@@ -101,22 +96,17 @@ public:
   edit_menu_writer(tstr8& list, tduzareze& core) : list_(list), core_(core) {}
 
   void add(const edit_item& item) {
-    menulistadd(list_, {.icon = item.icon,
-                        .caption = std::string(item.caption),
-                        .help = std::string(item.help),
-                        .command = std::string(item.command),
-                        .key = item.key,
-                        .enabled = item.needs.empty() || duzarezeflag(core_, item.needs)});
+    menulistaddrow(list_, item.row, {.enabled = item.needs.empty() || duzarezeflag(core_, item.needs)});
   }
 
+  /// A style's help is its caption.
   void add(const style_item& item) {
-    const auto page = static_cast<colorvalue>(duzarezeint(core_, "pagecolor"));
-    add(edit_item{
-        item.caption, menutickicon(item.ticked(core_.typing, page)), item.command, item.caption, {}, item.key});
+    const bool ticked = item.ticked(core_.typing, static_cast<colorvalue>(duzarezeint(core_, "pagecolor")));
+    menulistaddrow(list_, {item.caption, menutickicon(ticked), item.command, item.caption, item.key});
   }
 
   void add(const alignment_item& item) {
-    add(edit_item{item.caption, menuradioicon(core_.typing.align == item.align), item.command, item.help});
+    menulistaddrow(list_, item.row, {.icon = menuradioicon(core_.typing.align == item.align)});
   }
 
   void add_all(const auto& items) {

@@ -86,12 +86,24 @@ bool menulistadd(tstr8& list, const menu_item& item) {
 }
 
 bool menulistaddtitle(tstr8& list, std::string_view caption, std::string_view help, icon_id icon) {
-  return menulistadd(
-      list, {.icon = icon, .caption = std::string(caption), .help = std::string(help), .value = 0, .title = true});
+  return menulistaddrow(list, {.caption = caption, .icon = icon, .help = help});
 }
 
 bool menulistaddseparator(tstr8& list) {
   return menulistadd(list, {.separator = true});
+}
+
+bool menulistaddrow(tstr8& list, const menu_row& row, const menu_row_state& state) {
+  if (row.starts_group && !menulistaddseparator(list)) return false;
+  const bool heading = row.command.empty();
+  return menulistadd(list, {.icon = state.icon.value_or(row.icon),
+                            .caption = std::string(row.caption),
+                            .help = std::string(row.help),
+                            .command = std::string(row.command),
+                            .value = heading ? 0 : default_menu_value,
+                            .key = row.key,
+                            .enabled = state.enabled,
+                            .title = heading});
 }
 
 bool menulistend(tstr8& list) {

@@ -40,6 +40,23 @@ struct menu_item {
   friend bool operator==(const menu_item&, const menu_item&) = default;
 };
 
+/// A row of a constant menu table, which a caller turns into an item each time it fills the menu. A row without a
+/// command is a heading.
+struct menu_row {
+  std::string_view caption;
+  icon_id icon = icon_id::none;
+  std::string_view command;
+  std::string_view help;
+  key_code key = key_code::none;
+  bool starts_group = false;  ///< a line comes before the row
+};
+
+/// What a row is like this time the menu is filled.
+struct menu_row_state {
+  bool enabled = true;
+  std::optional<icon_id> icon = std::nullopt;  ///< in place of the row's own, such as a tick or a radio mark
+};
+
 /// How a list answers the pointer.
 enum class select_style {
   menu = 0,  ///< the row under the pointer is lit, and a click picks it
@@ -55,6 +72,8 @@ void menulistbegin(tstr8& list);
 bool menulistadd(tstr8& list, const menu_item& item);
 bool menulistaddtitle(tstr8& list, std::string_view caption, std::string_view help = {}, icon_id icon = icon_id::none);
 bool menulistaddseparator(tstr8& list);
+/// Adds a row, after a line where it starts a group, as a heading where it has no command.
+bool menulistaddrow(tstr8& list, const menu_row& row, const menu_row_state& state = {});
 
 /// Indexes the items. True also for a list that was ended before; false for anything that is no menu list.
 bool menulistend(tstr8& list);

@@ -52,6 +52,28 @@ TEST(menu_list, reads_back_what_was_added_once_it_is_ended) {
   EXPECT_FALSE(menulistget(list, 2));
 }
 
+TEST(menu_list, turns_table_rows_into_items) {
+  constexpr menu_row heading = {"Edit", icon_id::none, {}, "Edit options"};
+  constexpr menu_row copy = {"Copy", icon_id::copy, "copy", "Copies", ctrl_key('C')};
+  constexpr menu_row paste = {.caption = "Paste", .icon = icon_id::paste, .command = "paste", .starts_group = true};
+  tstr8 list;
+  menulistbegin(list);
+  menulistaddrow(list, heading);
+  menulistaddrow(list, copy, {.enabled = false, .icon = icon_id::ticked});
+  menulistaddrow(list, paste);
+  ASSERT_TRUE(menulistend(list));
+
+  EXPECT_EQ(menulistget(list, 0), (menu_item{.caption = "Edit", .help = "Edit options", .value = 0, .title = true}));
+  EXPECT_EQ(menulistget(list, 1), (menu_item{.icon = icon_id::ticked,
+                                             .caption = "Copy",
+                                             .help = "Copies",
+                                             .command = "copy",
+                                             .key = ctrl_key('C'),
+                                             .enabled = false,
+                                             .separator = true}));
+  EXPECT_EQ(menulistget(list, 2), (menu_item{.icon = icon_id::paste, .caption = "Paste", .command = "paste"}));
+}
+
 TEST(menu_list, gives_no_item_that_is_cut_short) {
   tstr8 open;
   menulistbegin(open);

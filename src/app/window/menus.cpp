@@ -14,13 +14,25 @@
 namespace orvin {
 namespace {
 
-struct menu_row {
-  icon_id icon;
-  std::string_view caption;
-  std::string_view command;
-  std::string_view help;
-  bool enabled = true;
+/// What an item of the file menu needs, to be picked.
+enum class file_need { nothing, output, saveable, clipboard_picture };
+
+struct file_menu_row {
+  menu_row row;
+  file_need needs = file_need::nothing;
 };
+
+constexpr auto file_menu_rows = std::to_array<file_menu_row>({
+    {{"File Options", icon_id::none, {}, "File options"}},
+    {{"Preview", icon_id::preview, command_names::preview, "Preview image in web browser"}},
+    {{"Open...", icon_id::open, command_names::open, "Open image from file"}},
+    {{"Save", icon_id::save, command_names::save, "Save image to file without prompting"}, file_need::saveable},
+    {{"Save As...", icon_id::save, command_names::saveas, "Save image to file"}, file_need::output},
+    {{"Save A Copy...", icon_id::save, command_names::savecopy, "Save a copy of image to file"}, file_need::output},
+    {{"Edit Options", icon_id::none, {}, "Edit options"}},
+    {{"Copy", icon_id::copy, command_names::copy, "Copy image to clipboard"}, file_need::output},
+    {{"Paste", icon_id::paste, command_names::paste, "Paste image from clipboard"}, file_need::clipboard_picture},
+});
 
 struct style_texts {
   std::string_view caption;
@@ -39,14 +51,6 @@ constexpr auto screen_styles = std::to_array<style_texts>({
 });
 static_assert(screen_styles.size() == static_cast<std::size_t>(screen_style::custom) + 1);
 
-void add(tstr8& list, const menu_row& row) {
-  menulistadd(list, {.icon = row.icon,
-                     .caption = std::string(row.caption),
-                     .help = std::string(row.help),
-                     .command = std::string(row.command),
-                     .enabled = row.enabled});
-}
-
 /// The settings menu offers Save before Save As, the other way round from the toolbar.
 constexpr auto settings_menu_links = std::to_array({command_names::preview, command_names::open, command_names::save,
                                                     command_names::saveas, command_names::copy, command_names::paste});
@@ -56,11 +60,11 @@ void add_links(tstr8& list, const link_settings& links) {
   for (const std::string_view command : settings_menu_links) {
     const optional_link& link = *std::ranges::find(optional_links, command, &optional_link::command);
     const std::string caption = "Show \"" + std::string(link.caption) + "\" link";
-    add(list, {menutickicon(links.*link.shown), caption, link.key, "Ticked: " + caption + " on toolbar"});
+    menulistaddrow(list, {caption, menutickicon(links.*link.shown), link.key, "Ticked: " + caption + " on toolbar"});
   }
   menulistaddseparator(list);
-  add(list, {icon_id::add, "Show All", command_names::showall, "Show all links"});
-  add(list, {icon_id::subtract, "Hide All", command_names::hideall, "Hide all links"});
+  menulistaddrow(list, {"Show All", icon_id::add, command_names::showall, "Show all links"});
+  menulistaddrow(list, {"Hide All", icon_id::subtract, command_names::hideall, "Hide all links"});
 }
 
 void add_screen_styles(tstr8& list, screen_style chosen) {
@@ -68,7 +72,7 @@ void add_screen_styles(tstr8& list, screen_style chosen) {
   int number = 0;
   for (const style_texts& style : screen_styles) {
     const std::string command = std::string(command_names::screenstyle) + std::to_string(number);
-    add(list, {menuradioicon(screen_style_of(number) == chosen), style.caption, command, style.help});
+    menulistaddrow(list, {style.caption, menuradioicon(screen_style_of(number) == chosen), command, style.help});
     ++number;
   }
 }
@@ -76,24 +80,24 @@ void add_screen_styles(tstr8& list, screen_style chosen) {
 }  // namespace
 
 void fill_file_menu(tstr8& list, const document& shown) {
-  const bool has_output = !shown.outputempty();
-  menulistaddtitle(list, "File Options", "File options");
-  add(list, {icon_id::preview, "Preview", command_names::preview, "Preview image in web browser"});
-  add(list, {icon_id::open, "Open...", command_names::open, "Open image from file"});
-  add(list, {icon_id::save, "Save", command_names::save, "Save image to file without prompting", shown.cansave()});
-  add(list, {icon_id::save, "Save As...", command_names::saveas, "Save image to file", has_output});
-  add(list, {icon_id::save, "Save A Copy...", command_names::savecopy, "Save a copy of image to file", has_output});
-  menulistaddtitle(list, "Edit Options", "Edit options");
-  add(list, {icon_id::copy, "Copy", command_names::copy, "Copy image to clipboard", has_output});
-  add(list, {icon_id::paste, "Paste", command_names::paste, "Paste image from clipboard", cliphasimage()});
+  const auto has = [&](file_need needs) {
+    switch (needs) {
+      case file_need::output: return !shown.outputempty();
+      case file_need::saveable: return shown.cansave();
+      case file_need::clipboard_picture: return cliphasimage();
+      case file_need::nothing: break;
+    }
+    return true;
+  };
+  for (const file_menu_row& each : file_menu_rows) menulistaddrow(list, each.row, {.enabled = has(each.needs)});
 }
 
 void fill_settings_menu(tstr8& list, const preferences& chosen) {
   add_links(list, chosen.links);
   add_screen_styles(list, chosen.screen.screenstyle);
   menulistaddtitle(list, "Settings", "Settings");
-  add(list,
-      {menutickicon(chosen.screen.fit), "Fit To Screen", command_names::fit, "Ticked: Fit large images to screen"});
+  menulistaddrow(list, {"Fit To Screen", menutickicon(chosen.screen.fit), command_names::fit,
+                        "Ticked: Fit large images to screen"});
 }
 
 }  // namespace orvin

@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/system/clipboard.h"
+#include "core/tables.h"
 #include "core/text.h"
 #include "imaging/host/screen.h"
 #include "look/applied.h"
@@ -31,6 +32,16 @@ void paste_into(tbasiccolor& swatch) {
   if (const auto text = clipgettext()) swatch.setcolor(pasted_color(*text));
 }
 
+/// The commands by name, as the menu items carry them.
+namespace named {
+constexpr std::string_view copy_hex = "copyhex";
+constexpr std::string_view copy_rgb = "copyrgb";
+constexpr std::string_view copy_number = "copynum";
+constexpr std::string_view copy_pixel = "copypix";
+constexpr std::string_view paste = "paste";
+constexpr std::string_view invert = "invert";
+}  // namespace named
+
 struct color_command {
   std::string_view name;
   key_code key;
@@ -38,39 +49,39 @@ struct color_command {
 };
 
 constexpr color_command color_commands[] = {
-    {"copyhex", ctrl_key('H'), [](tbasiccolor& swatch) { clipsettext(colortohex(swatch.color())); }},
-    {"copyrgb", ctrl_key('R'), [](tbasiccolor& swatch) { clipsettext(color_triple(swatch.color(), 1)); }},
-    {"copynum", ctrl_key('N'), [](tbasiccolor& swatch) { clipsettext(std::to_string(swatch.color())); }},
-    {"copypix", ctrl_key('I'), [](tbasiccolor& /*swatch*/) {}},
-    {"paste", ctrl_key('P'), paste_into},
-    {"invert", ctrl_key('V'), [](tbasiccolor& swatch) { swatch.setcolor(invertcolor(swatch.color())); }},
+    {named::copy_hex, ctrl_key('H'), [](tbasiccolor& swatch) { clipsettext(colortohex(swatch.color())); }},
+    {named::copy_rgb, ctrl_key('R'), [](tbasiccolor& swatch) { clipsettext(color_triple(swatch.color(), 1)); }},
+    {named::copy_number, ctrl_key('N'), [](tbasiccolor& swatch) { clipsettext(std::to_string(swatch.color())); }},
+    {named::copy_pixel, ctrl_key('I'), [](tbasiccolor& /*swatch*/) {}},
+    {named::paste, ctrl_key('P'), paste_into},
+    {named::invert, ctrl_key('V'), [](tbasiccolor& swatch) { swatch.setcolor(invertcolor(swatch.color())); }},
+};
+
+struct color_menu_row {
+  menu_row row;
+  bool needs_text = false;  ///< enabled while the clipboard holds text
+};
+
+constexpr color_menu_row color_menu_rows[] = {
+    {{"Copy as HEX", icon_id::copy, named::copy_hex, "Copy color to clipboard in hex format"}},
+    {{"Copy as RGB", icon_id::copy, named::copy_rgb, "Copy color to clipboard in red green blue format"}},
+    {{"Copy as Number", icon_id::copy, named::copy_number, "Copy color to clipboard as whole number"}},
+    {{.caption = "Paste",
+      .icon = icon_id::paste,
+      .command = named::paste,
+      .help = "Paste color from clipboard",
+      .starts_group = true},
+     true},
+    {{"Invert", icon_id::invert, named::invert, "Invert color"}},
 };
 
 tstr8 color_menu_list() {
-  const menu_item items[] = {
-      {.icon = icon_id::copy,
-       .caption = "Copy as HEX",
-       .help = "Copy color to clipboard in hex format",
-       .command = "copyhex"},
-      {.icon = icon_id::copy,
-       .caption = "Copy as RGB",
-       .help = "Copy color to clipboard in red green blue format",
-       .command = "copyrgb"},
-      {.icon = icon_id::copy,
-       .caption = "Copy as Number",
-       .help = "Copy color to clipboard as whole number",
-       .command = "copynum",
-       .separator = true},
-      {.icon = icon_id::paste,
-       .caption = "Paste",
-       .help = "Paste color from clipboard",
-       .command = "paste",
-       .enabled = cliphastext()},
-      {.icon = icon_id::invert, .caption = "Invert", .help = "Invert color", .command = "invert"},
-  };
+  const bool has_text = cliphastext();
   tstr8 list;
   menulistbegin(list);
-  for (const menu_item& item : items) menulistadd(list, item);
+  for (const color_menu_row& each : color_menu_rows) {
+    menulistaddrow(list, each.row, {.enabled = !each.needs_text || has_text});
+  }
   menulistend(list);
   return list;
 }
@@ -98,8 +109,7 @@ void tbasiccolor::setcolor(colorvalue color) {
 }
 
 void tbasiccolor::runcommand(std::string_view command) {
-  const auto* found = std::ranges::find(color_commands, command, &color_command::name);
-  if (found != std::end(color_commands)) found->run(*this);
+  if (const color_command* found = find_row(color_commands, &color_command::name, command)) found->run(*this);
 }
 
 void tbasiccolor::colormenu() {
@@ -110,8 +120,8 @@ void tbasiccolor::colormenu() {
 // Input
 
 bool tbasiccolor::shortcut(const input_state& input) {
-  const auto* found = std::ranges::find(color_commands, input.currentkey, &color_command::key);
-  if (found == std::end(color_commands)) return false;
+  const color_command* found = find_row(color_commands, &color_command::key, input.currentkey);
+  if (found == nullptr) return false;
   found->run(*this);
   return true;
 }

@@ -5,6 +5,7 @@
 #include "controls/dialogs/standard_dialogs.h"
 #include "controls/edit.h"
 #include "controls/navigator/nav.h"
+#include "controls/navigator/nav_commands.h"
 #include "controls/picture_box.h"
 #include "core/codepage.h"
 #include "core/files/files.h"
@@ -35,8 +36,8 @@ struct dialog_kind {
 
 /// In the order of `navdialog_mode`.
 constexpr std::array<dialog_kind, 5> dialog_kinds = {{
-    {nav_mode::open, "Open", "opensave", "opensave", "nav.openprompt"},
-    {nav_mode::save, "Save As", "opensave", "opensave", "nav.saveprompt"},
+    {nav_mode::open, "Open", "opensave", "opensave", nav_commands::open_prompt},
+    {nav_mode::save, "Save As", "opensave", "opensave", nav_commands::save_prompt},
     {nav_mode::file_or_folder, "Select Folder", "folder"},
     {.mode = nav_mode::browse, .caption = "Favourites", .size = {500, 450}},
     {.mode = nav_mode::folder, .caption = "Navigate", .history = "nav", .settings = "nav", .size = {600, 550}},
@@ -81,21 +82,22 @@ std::string folder_or_area(std::string_view folder, std::string_view area) {
   return folder.empty() ? folderpath(area) : std::string(folder);
 }
 
+void add_picture_links(tbasictoolbar& toolbar, picture_box_bar bar) {
+  for (const picture_box_link& link : picture_box_links()) {
+    if (link.bar != bar) continue;
+    toolbar.addlink({.caption = std::string(link.row.caption),
+                     .icon = link.row.icon,
+                     .command = std::string(link.row.command),
+                     .hint = std::string(link.row.help)});
+  }
+}
+
 void add_picture_links(tbasicscroll& dialog, tbasictea& box) {
   tbasictoolbar& top = dialog.toolbar();
-  top.addlink({.caption = "Open", .icon = icon_id::open, .command = "tea.open", .hint = "Open image from file"});
-  top.addlink({.caption = "Save As", .icon = icon_id::save, .command = "tea.save", .hint = "Save image to file"});
-  top.addlink({.caption = "Copy", .icon = icon_id::copy, .command = "tea.copy", .hint = "Copy image to clipboard"});
-  top.addlink(
-      {.caption = "Paste", .icon = icon_id::paste, .command = "tea.pastebasic", .hint = "Paste image from clipboard"});
-  top.addlink({.caption = "Menu", .icon = icon_id::menu, .command = "tea.menu", .hint = "Show menu"});
-
+  add_picture_links(top, picture_box_bar::top);
   add_answer_buttons(dialog, {}, {.cancel_seconds = folder_image_seconds});
   tbasictoolbar& bottom = dialog.bottombar();
-  bottom.addlink({.caption = "Default Image...",
-                  .icon = icon_id::refresh,
-                  .command = "tea.default",
-                  .hint = "Restore default image"});
+  add_picture_links(bottom, picture_box_bar::bottom);
 
   for (tbasictoolbar* toolbar : {&top, &bottom}) {
     toolbar->options().onlinkcommand = [&box](std::string_view /*menu_name*/, const command_report& link) {

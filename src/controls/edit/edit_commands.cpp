@@ -5,10 +5,12 @@
 
 #include "controls/dialogs/standard_dialogs.h"
 #include "controls/edit.h"
+#include "controls/edit_field_commands.h"
 #include "core/status.h"
 #include "core/system/clipboard.h"
 #include "core/tables.h"
 #include "core/text.h"
+#include "windowing/menu_list.h"
 #include "windowing/panels/tick_icons.h"
 
 namespace orvin {
@@ -84,6 +86,7 @@ private:
 namespace {
 
 using does = edit_commands;
+namespace named = edit_field_commands;
 
 std::string without_spaces(std::string_view text) {
   return withoutchar(text, ' ');
@@ -104,29 +107,26 @@ struct command {
   key_code key = key_code::none;
 };
 
-constexpr std::string_view clear_command = "edit.clear";
-constexpr std::string_view toggle_password_command = "edit.togglepass";
-
 constexpr auto commands = std::to_array<command>({
-    {"edit.undo", does::can_undo, does::undo, ctrl_key('U')},
-    {"edit.cuttxt", does::can_cut, does::cut, ctrl_key('T')},
-    {"edit.copytxt", does::can_copy, does::copy, ctrl_key('C')},
-    {"edit.paste", does::can_paste, does::paste, ctrl_key('P')},
-    {"edit.pasteafter", does::can_paste, does::paste_after},
-    {clear_command, does::can_change, does::clear, ctrl_key('D')},
-    {"edit.delete", does::can_change, does::erase},
-    {"edit.flush", does::is_writable, does::flush},
-    {"edit.clearpass", does::can_clear_password, does::clear_password},
-    {toggle_password_command, does::is_writable, does::toggle_password},
-    {"edit.showpass", does::is_writable, does::show_password},
-    {"edit.hidepass", does::is_writable, does::hide_password},
-    {"edit.upper", does::can_change, does::transform<uppertext>, ctrl_key('R')},
-    {"edit.lower", does::can_change, does::transform<lowertext>, ctrl_key('L')},
-    {"edit.name", does::can_change, does::transform<namecase>, ctrl_key('N')},
-    {"edit.rem<>", does::can_change, does::transform<without_brackets>},
-    {"edit.remspace", does::can_change, does::transform<without_spaces>},
-    {"edit.remtab", does::can_change, does::transform<without_tabs>},
-    {"edit.rembin", does::can_change, does::transform<withoutcontrolchars>},
+    {named::undo, does::can_undo, does::undo, ctrl_key('U')},
+    {named::cut, does::can_cut, does::cut, ctrl_key('T')},
+    {named::copy, does::can_copy, does::copy, ctrl_key('C')},
+    {named::paste, does::can_paste, does::paste, ctrl_key('P')},
+    {named::paste_after, does::can_paste, does::paste_after},
+    {named::clear, does::can_change, does::clear, ctrl_key('D')},
+    {named::erase, does::can_change, does::erase},
+    {named::flush, does::is_writable, does::flush},
+    {named::clear_password, does::can_clear_password, does::clear_password},
+    {named::toggle_password, does::is_writable, does::toggle_password},
+    {named::show_password, does::is_writable, does::show_password},
+    {named::hide_password, does::is_writable, does::hide_password},
+    {named::upper_case, does::can_change, does::transform<uppertext>, ctrl_key('R')},
+    {named::lower_case, does::can_change, does::transform<lowertext>, ctrl_key('L')},
+    {named::name_case, does::can_change, does::transform<namecase>, ctrl_key('N')},
+    {named::remove_brackets, does::can_change, does::transform<without_brackets>},
+    {named::remove_spaces, does::can_change, does::transform<without_spaces>},
+    {named::remove_tabs, does::can_change, does::transform<without_tabs>},
+    {named::remove_binary, does::can_change, does::transform<withoutcontrolchars>},
 });
 
 /// Which fields have a menu item.
@@ -134,33 +134,39 @@ enum class offered { always, writable, writable_plain, password, transforms };
 
 struct menu_entry {
   offered where;
-  std::string_view caption;
-  icon_id icon;
-  std::string_view command;
-  std::string_view help;
-  bool starts_group = false;
+  menu_row row;  ///< its key is that of its command
 };
 
 constexpr auto menu_entries = std::to_array<menu_entry>({
-    {offered::writable, "Undo", icon_id::undo, "edit.undo", "Undo last changes"},
-    {offered::writable, "Cut", icon_id::cut, "edit.cuttxt", "Cut text to clipboard"},
-    {offered::always, "Copy", icon_id::copy, "edit.copytxt", "Copy text to clipboard"},
-    {offered::writable, "Paste", icon_id::paste, "edit.paste", "Paste text from clipboard"},
-    {offered::writable, "Paste After", icon_id::paste, "edit.pasteafter",
-     "Paste text from clipboard after current text"},
-    {offered::writable_plain, "Delete All", icon_id::close, clear_command, "Clear all text"},
-    {offered::password, "Show Password", icon_id::none, toggle_password_command, "Ticked: Show password characters",
-     true},
-    {offered::password, "Clear Password", icon_id::close, "edit.clearpass", "Remove password and clear undo"},
-    {offered::transforms, "Upper Case", icon_id::upper_case, "edit.upper", "Make text upper case - ABCD", true},
-    {offered::transforms, "Lower Case", icon_id::lower_case, "edit.lower", "Make text lower case - abcd"},
-    {offered::transforms, "Name Case", icon_id::name_case, "edit.name", "Make text name case - Abcd"},
-    {offered::transforms, "Remove html brackets", icon_id::new_document, "edit.rem<>",
-     R"(Remove html brackets "<" and ">" from text)"},
-    {offered::transforms, "Remove Spaces", icon_id::new_document, "edit.remspace", "Remove spaces from text"},
-    {offered::transforms, "Remove Tabs", icon_id::new_document, "edit.remtab", "Remove tabs from text"},
-    {offered::transforms, "Remove Binary", icon_id::new_document, "edit.rembin",
-     "Remove binary characters (ASCII #0..#31) from text"},
+    {offered::writable, {"Undo", icon_id::undo, named::undo, "Undo last changes"}},
+    {offered::writable, {"Cut", icon_id::cut, named::cut, "Cut text to clipboard"}},
+    {offered::always, {"Copy", icon_id::copy, named::copy, "Copy text to clipboard"}},
+    {offered::writable, {"Paste", icon_id::paste, named::paste, "Paste text from clipboard"}},
+    {offered::writable,
+     {"Paste After", icon_id::paste, named::paste_after, "Paste text from clipboard after current text"}},
+    {offered::writable_plain, {"Delete All", icon_id::close, named::clear, "Clear all text"}},
+    {offered::password,
+     {.caption = "Show Password",
+      .command = named::toggle_password,
+      .help = "Ticked: Show password characters",
+      .starts_group = true}},
+    {offered::password, {"Clear Password", icon_id::close, named::clear_password, "Remove password and clear undo"}},
+    {offered::transforms,
+     {.caption = "Upper Case",
+      .icon = icon_id::upper_case,
+      .command = named::upper_case,
+      .help = "Make text upper case - ABCD",
+      .starts_group = true}},
+    {offered::transforms, {"Lower Case", icon_id::lower_case, named::lower_case, "Make text lower case - abcd"}},
+    {offered::transforms, {"Name Case", icon_id::name_case, named::name_case, "Make text name case - Abcd"}},
+    {offered::transforms,
+     {"Remove html brackets", icon_id::new_document, named::remove_brackets,
+      R"(Remove html brackets "<" and ">" from text)"}},
+    {offered::transforms, {"Remove Spaces", icon_id::new_document, named::remove_spaces, "Remove spaces from text"}},
+    {offered::transforms, {"Remove Tabs", icon_id::new_document, named::remove_tabs, "Remove tabs from text"}},
+    {offered::transforms,
+     {"Remove Binary", icon_id::new_document, named::remove_binary,
+      "Remove binary characters (ASCII #0..#31) from text"}},
 });
 
 bool is_offered(offered where, const edit_options& options) {
@@ -191,7 +197,7 @@ bool tbasicedit::menucommand(std::string_view /*menu_name*/, const command_repor
 bool tbasicedit::shortcut(const input_state& input) {
   const command* found =
       isshortcutkey(input.currentkey) ? find_row(commands, &command::key, input.currentkey) : nullptr;
-  if (found == nullptr || (found->name == clear_command && options_.password)) return false;
+  if (found == nullptr || (found->name == named::clear && options_.password)) return false;
   return menucommand({}, {.reportvalue = default_menu_value, .reportcommand = std::string(found->name)});
 }
 
@@ -199,15 +205,13 @@ void tbasicedit::fillmenu(menu_request& menu) {
   menu.key = "edit.1";
   for (const menu_entry& entry : menu_entries) {
     if (!is_offered(entry.where, options_)) continue;
-    if (entry.starts_group) menulistaddseparator(menu.list);
-    const command& its = *find_row(commands, &command::name, entry.command);
-    const bool is_tick = entry.command == toggle_password_command;
-    menulistadd(menu.list, {.icon = is_tick ? menutickicon(passwordshown_) : entry.icon,
-                            .caption = std::string(entry.caption),
-                            .help = std::string(entry.help),
-                            .command = std::string(entry.command),
-                            .key = its.key,
-                            .enabled = is_tick || its.allowed(*this)});
+    const command& its = *find_row(commands, &command::name, entry.row.command);
+    const bool is_tick = entry.row.command == named::toggle_password;
+    menu_row row = entry.row;
+    row.key = its.key;
+    menulistaddrow(menu.list, row,
+                   {.enabled = is_tick || its.allowed(*this),
+                    .icon = is_tick ? std::optional(menutickicon(passwordshown_)) : std::nullopt});
   }
 }
 

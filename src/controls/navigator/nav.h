@@ -115,9 +115,6 @@ private:
     bool from_history = false;  ///< a step through the history is not entered in it again
   };
 
-  /// Followed by the number of a `file_order`, the command of a sort item.
-  static constexpr std::string_view sort_prefix = "nav.sort.";
-
   // nav.cpp: parts, state and result
   [[nodiscard]] const mode_traits& shows() const { return traits_of(mode_); }
   void wire_parts();

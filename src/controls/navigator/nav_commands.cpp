@@ -1,4 +1,6 @@
 // What the navigator's links and lists do.
+#include "controls/navigator/nav_commands.h"
+
 #include <algorithm>
 #include <array>
 
@@ -11,6 +13,7 @@
 #include "core/files/paths.h"
 #include "core/number_text.h"
 #include "core/system/shell.h"
+#include "core/tables.h"
 #include "core/text.h"
 #include "look/applied.h"
 #include "look/places/places.h"
@@ -51,33 +54,33 @@ bool tbasicnav::runcommand(std::string_view command) {
     void (*run)(tbasicnav& nav);
   };
   static constexpr auto commands = std::to_array<nav_command>({
-      {"nav.home", [](tbasicnav& nav) { nav.request_folder({}); }},
-      {"nav.refresh", [](tbasicnav& nav) { nav.relist(); }},
-      {"nav.commonfolder", [](tbasicnav& nav) { nav.go_to_common_folder(); }},
-      {"nav.prev", [](tbasicnav& nav) { nav.back(); }},
-      {"nav.next", [](tbasicnav& nav) { nav.forward(); }},
-      {"nav.up", [](tbasicnav& nav) { nav.go_up(); }},
-      {"nav.fav", [](tbasicnav& nav) { nav.showfavourites(); }},
-      {"nav.favadd", [](tbasicnav& nav) { nav.add_to_favourites(); }},
-      {"nav.favedit", [](tbasicnav& nav) { nav.edit_favourites(); }},
-      {"nav.showfolder", [](tbasicnav& nav) { show_in_file_browser(nav.selection_folder()); }},
-      {"nav.explore", [](tbasicnav& nav) { show_in_file_browser(nav.current_folder()); }},
-      {"nav.copy", [](tbasicnav& nav) { copy_paths(nav.system(), nav.selection()); }},
-      {"nav.copyall", [](tbasicnav& nav) { copy_paths(nav.system(), nav.listing_.file_paths()); }},
-      {"nav.newfolder", [](tbasicnav& nav) { nav.make_folder(); }},
-      {"nav.folderimage", [](tbasicnav& nav) { nav.change_folder_image(); }},
-      {"nav.openprompt", [](tbasicnav& nav) { nav.confirm_open(); }},
-      {"nav.saveprompt", [](tbasicnav& nav) { nav.confirm_save(); }},
-      {"nav.preview", [](tbasicnav& nav) { nav.previewon_ = !nav.previewon_; }},
-      {"nav.showmenu", [](tbasicnav& nav) { nav.show_list_menu(); }},
+      {nav_commands::home, [](tbasicnav& nav) { nav.request_folder({}); }},
+      {nav_commands::refresh, [](tbasicnav& nav) { nav.relist(); }},
+      {nav_commands::common_folder, [](tbasicnav& nav) { nav.go_to_common_folder(); }},
+      {nav_commands::previous, [](tbasicnav& nav) { nav.back(); }},
+      {nav_commands::next, [](tbasicnav& nav) { nav.forward(); }},
+      {nav_commands::up, [](tbasicnav& nav) { nav.go_up(); }},
+      {nav_commands::favourites, [](tbasicnav& nav) { nav.showfavourites(); }},
+      {nav_commands::add_favourite, [](tbasicnav& nav) { nav.add_to_favourites(); }},
+      {nav_commands::edit_favourites, [](tbasicnav& nav) { nav.edit_favourites(); }},
+      {nav_commands::show_folder, [](tbasicnav& nav) { show_in_file_browser(nav.selection_folder()); }},
+      {nav_commands::explore, [](tbasicnav& nav) { show_in_file_browser(nav.current_folder()); }},
+      {nav_commands::copy, [](tbasicnav& nav) { copy_paths(nav.system(), nav.selection()); }},
+      {nav_commands::copy_all, [](tbasicnav& nav) { copy_paths(nav.system(), nav.listing_.file_paths()); }},
+      {nav_commands::new_folder, [](tbasicnav& nav) { nav.make_folder(); }},
+      {nav_commands::folder_image, [](tbasicnav& nav) { nav.change_folder_image(); }},
+      {nav_commands::open_prompt, [](tbasicnav& nav) { nav.confirm_open(); }},
+      {nav_commands::save_prompt, [](tbasicnav& nav) { nav.confirm_save(); }},
+      {nav_commands::preview, [](tbasicnav& nav) { nav.previewon_ = !nav.previewon_; }},
+      {nav_commands::show_menu, [](tbasicnav& nav) { nav.show_list_menu(); }},
   });
 
-  if (starts_with_nocase(command, sort_prefix)) {
-    setsort(parseint(command.substr(sort_prefix.size())));
+  if (starts_with_nocase(command, nav_commands::sort_prefix)) {
+    setsort(parseint(command.substr(nav_commands::sort_prefix.size())));
     return true;
   }
-  const auto* const found = std::ranges::find(commands, command, &nav_command::name);
-  if (found == commands.end()) return false;
+  const nav_command* found = find_row(commands, &nav_command::name, command);
+  if (found == nullptr) return false;
   guarded([&] { found->run(*this); });
   return true;
 }
@@ -91,18 +94,18 @@ bool tbasicnav::toolbarcommand(tbasictoolbar& toolbar) {
 bool tbasicnav::refreshtoolbar(tbasictoolbar& toolbar) {
   const bool in_folder = !current_folder().empty();
   const std::initializer_list<bool> changes = {
-      toolbar.setenabled("nav.favadd", !favourite_candidate().empty()),
-      toolbar.setenabled("nav.prev", canback()),
-      toolbar.setenabled("nav.next", canforward()),
-      toolbar.setenabled("nav.home", in_folder),
-      toolbar.setenabled("nav.up", in_folder),
-      toolbar.setenabled("nav.newfolder", in_folder),
-      toolbar.setenabled("nav.explore", in_folder),
-      toolbar.setvisible("nav.preview", options_.previewavailable),
-      toolbar.setdown("nav.preview", preview_wanted()),
-      toolbar.setenabled("nav.commonfolder", !options_.commonfolder.empty()),
-      toolbar.setenabled("nav.openprompt", names_a_file()),
-      toolbar.setenabled("nav.saveprompt", names_a_file()),
+      toolbar.setenabled(nav_commands::add_favourite, !favourite_candidate().empty()),
+      toolbar.setenabled(nav_commands::previous, canback()),
+      toolbar.setenabled(nav_commands::next, canforward()),
+      toolbar.setenabled(nav_commands::home, in_folder),
+      toolbar.setenabled(nav_commands::up, in_folder),
+      toolbar.setenabled(nav_commands::new_folder, in_folder),
+      toolbar.setenabled(nav_commands::explore, in_folder),
+      toolbar.setvisible(nav_commands::preview, options_.previewavailable),
+      toolbar.setdown(nav_commands::preview, preview_wanted()),
+      toolbar.setenabled(nav_commands::common_folder, !options_.commonfolder.empty()),
+      toolbar.setenabled(nav_commands::open_prompt, names_a_file()),
+      toolbar.setenabled(nav_commands::save_prompt, names_a_file()),
   };
   return std::ranges::any_of(changes, std::identity());
 }

@@ -3,6 +3,7 @@
 
 #include "controls/edit.h"
 #include "controls/navigator/nav.h"
+#include "controls/navigator/nav_commands.h"
 #include "core/files/paths.h"
 #include "windowing/bars/menu.h"
 #include "windowing/bars/popups.h"
@@ -38,18 +39,20 @@ enum class folder_need {
 };
 
 struct folder_option {
-  nav_link item;
+  menu_row row;
   folder_need needs;
 };
 
 constexpr auto folder_options = std::to_array<folder_option>({
-    {{"New Folder...", icon_id::new_folder, "Create a new folder", "nav.newfolder"}, folder_need::current_folder},
-    {{"Change Folder Image...", icon_id::folder_image, "Set a custom image for the folder", "nav.folderimage"},
+    {{"New Folder...", icon_id::new_folder, nav_commands::new_folder, "Create a new folder"},
+     folder_need::current_folder},
+    {{"Change Folder Image...", icon_id::folder_image, nav_commands::folder_image, "Set a custom image for the folder"},
      folder_need::selection_folder},
-    {{"Show Folder", icon_id::folder, "Show selected folder or folder of selected file", "nav.showfolder"},
+    {{"Show Folder", icon_id::folder, nav_commands::show_folder, "Show selected folder or folder of selected file"},
      folder_need::real_selection_folder},
-    {{"Copy Filename", icon_id::copy, "Copy selected filename to Clipboard", "nav.copy"}, folder_need::file},
-    {{"Copy All Filenames", icon_id::copy, "Copy all filenames to Clipboard", "nav.copyall"}, folder_need::file},
+    {{"Copy Filename", icon_id::copy, nav_commands::copy, "Copy selected filename to Clipboard"}, folder_need::file},
+    {{"Copy All Filenames", icon_id::copy, nav_commands::copy_all, "Copy all filenames to Clipboard"},
+     folder_need::file},
 });
 
 }  // namespace
@@ -82,11 +85,10 @@ void tbasicnav::sortmenu(menu_request& menu) const {
 
   menulistaddtitle(menu.list, "Sort By", "Change sort order");
   for (const sort_choice& choice : sort_choices) {
-    menulistadd(menu.list, {.icon = menuradioicon(choice.order == sortorder_),
-                            .caption = std::string(choice.caption),
-                            .help = "Sort by " + std::string(choice.caption),
-                            .command = std::string(sort_prefix) + std::to_string(static_cast<int>(choice.order)),
-                            .enabled = options_.sortenabled});
+    const std::string help = "Sort by " + std::string(choice.caption);
+    const std::string command = std::string(nav_commands::sort_prefix) + std::to_string(static_cast<int>(choice.order));
+    menulistaddrow(menu.list, {choice.caption, menuradioicon(choice.order == sortorder_), command, help},
+                   {.enabled = options_.sortenabled});
   }
   if (shows().lists_folders) add_folder_options(menu.list);
 }
@@ -103,13 +105,7 @@ void tbasicnav::add_folder_options(tstr8& list) const {
     return true;
   };
   menulistaddtitle(list, "Folder Options", "Folder options", icon_id::folder);
-  for (const folder_option& option : folder_options) {
-    menulistadd(list, {.icon = option.item.icon,
-                       .caption = std::string(option.item.caption),
-                       .help = std::string(option.item.hint),
-                       .command = std::string(option.item.command),
-                       .enabled = has(option.needs)});
-  }
+  for (const folder_option& option : folder_options) menulistaddrow(list, option.row, {.enabled = has(option.needs)});
 }
 
 void tbasicnav::formatmenu() {
