@@ -14,8 +14,8 @@
 #include "core/text.h"
 #include "look/settings.h"
 #include "windowing/bars/toolbar.h"
-#include "windowing/panels/head.h"
 #include "windowing/panels/scroll.h"
+#include "windowing/panels/title_bar/head.h"
 #include "windowing/system.h"
 
 namespace orvin {

@@ -11,7 +11,7 @@
 #include "duzareze/layout/view.h"
 #include "duzareze/layout/wrapping.h"
 #include "look/applied.h"
-#include "windowing/panels/scrollbar.h"
+#include "windowing/panels/scrollbar/scrollbar.h"
 #include "windowing/system.h"
 
 namespace orvin {

@@ -7,7 +7,7 @@
 #include "core/system/main_loop.h"
 #include "core/system/shell.h"
 #include "look/settings.h"
-#include "windowing/panels/head.h"
+#include "windowing/panels/title_bar/head.h"
 #include "windowing/panels/window_factories.h"
 #include "windowing/screen_metrics.h"
 #include "windowing/system.h"

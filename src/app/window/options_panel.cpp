@@ -7,7 +7,7 @@
 #include "controls/values/sel.h"
 #include "controls/values/set.h"
 #include "core/text.h"
-#include "windowing/panels/columns.h"
+#include "windowing/panels/layout/columns.h"
 
 namespace orvin {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/document.h"
 #include "core/number_text.h"
-#include "windowing/panels/status.h"
+#include "windowing/panels/strips/status.h"
 
 namespace orvin {
 namespace {

@@ -11,8 +11,8 @@
 #include "core/text.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/input_state.h"
-#include "windowing/panels/columns.h"
-#include "windowing/panels/title.h"
+#include "windowing/panels/layout/columns.h"
+#include "windowing/panels/strips/title.h"
 #include "windowing/system.h"
 
 namespace orvin {

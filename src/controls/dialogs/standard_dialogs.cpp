@@ -9,7 +9,7 @@
 #include "look/zoom.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/modal.h"
-#include "windowing/panels/title.h"
+#include "windowing/panels/strips/title.h"
 #include "windowing/panels/window_factories.h"
 #include "windowing/system.h"
 

@@ -18,7 +18,7 @@
 #include "windowing/bars/menu.h"
 #include "windowing/bars/popups.h"
 #include "windowing/bars/toolbar.h"
-#include "windowing/panels/columns.h"
+#include "windowing/panels/layout/columns.h"
 #include "windowing/panels/scroll.h"
 
 namespace orvin {

@@ -10,7 +10,7 @@
 #include "look/icons.h"
 #include "look/settings.h"
 #include "look/zoom.h"
-#include "windowing/panels/scrollbar.h"
+#include "windowing/panels/scrollbar/scrollbar.h"
 #include "windowing/system.h"
 
 namespace orvin {

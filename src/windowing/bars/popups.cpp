@@ -9,7 +9,7 @@
 #include "look/zoom.h"
 #include "windowing/bars/menu.h"
 #include "windowing/modal.h"
-#include "windowing/panels/help_bar.h"
+#include "windowing/panels/strips/help_bar.h"
 #include "windowing/panels/window_factories.h"
 #include "windowing/system.h"
 

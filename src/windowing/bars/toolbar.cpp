@@ -12,7 +12,7 @@
 #include "windowing/bars/toolbar_arrangement.h"
 #include "windowing/hooks.h"
 #include "windowing/panels/scroll.h"
-#include "windowing/panels/splash.h"
+#include "windowing/panels/splash/splash.h"
 #include "windowing/program.h"
 #include "windowing/system.h"
 

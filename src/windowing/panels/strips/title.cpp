@@ -1,4 +1,4 @@
-#include "windowing/panels/title.h"
+#include "windowing/panels/strips/title.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "windowing/panels/scrollbar.h"
+#include "windowing/panels/scrollbar/scrollbar.h"
 
 #include "core/numbers.h"
 #include "windowing/panels/panel_fixture.h"
-#include "windowing/panels/scrollbar_geometry.h"
+#include "windowing/panels/scrollbar/scrollbar_geometry.h"
 
 namespace orvin {
 namespace {

@@ -5,7 +5,7 @@
 #include "look/icons.h"
 #include "look/zoom.h"
 #include "windowing/control_canvas.h"
-#include "windowing/panels/head.h"
+#include "windowing/panels/title_bar/head.h"
 
 namespace orvin {
 namespace {

@@ -1,4 +1,4 @@
-#include "windowing/panels/program_menu.h"
+#include "windowing/panels/title_bar/program_menu.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include "core/text.h"
 #include "look/settings.h"
 #include "windowing/hooks.h"
-#include "windowing/panels/splash.h"
+#include "windowing/panels/splash/splash.h"
 #include "windowing/panels/tick_icons.h"
 #include "windowing/panels/window_factories.h"
 #include "windowing/program.h"

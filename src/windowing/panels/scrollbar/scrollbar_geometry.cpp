@@ -1,5 +1,5 @@
 // Everything is worked out for an upright bar. A lying one is that, mirrored in its diagonal.
-#include "windowing/panels/scrollbar_geometry.h"
+#include "windowing/panels/scrollbar/scrollbar_geometry.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "windowing/panels/splash.h"
+#include "windowing/panels/splash/splash.h"
 
 #include "imaging/access.h"
 #include "imaging/measure.h"
 #include "windowing/modal.h"
-#include "windowing/panels/head.h"
 #include "windowing/panels/panel_fixture.h"
-#include "windowing/panels/splash_picture.h"
+#include "windowing/panels/splash/splash_picture.h"
+#include "windowing/panels/title_bar/head.h"
 
 namespace orvin {
 namespace {

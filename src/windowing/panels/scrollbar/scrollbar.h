@@ -56,7 +56,7 @@ public:
   /// The step as `onstep` wants it.
   [[nodiscard]] int adjuststep(int step) const;
 
-  /// Where the arrows, the track and the thumb are now: see "windowing/panels/scrollbar_geometry.h".
+  /// Where the arrows, the track and the thumb are now: see "windowing/panels/scrollbar/scrollbar_geometry.h".
   [[nodiscard]] scrollbar_geometry geometry() const;
 
   /// Whether the bar has its minimal look, without arrows and border.

@@ -1,4 +1,4 @@
-#include "windowing/panels/panel_layout.h"
+#include "windowing/panels/layout/panel_layout.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,8 +6,8 @@
 
 #include "core/numbers.h"
 #include "look/zoom.h"
-#include "windowing/panels/child_flow.h"
-#include "windowing/panels/scrollbar.h"
+#include "windowing/panels/layout/child_flow.h"
+#include "windowing/panels/scrollbar/scrollbar.h"
 
 namespace orvin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/icon_id.h"
 #include "platform/geometry.h"
-#include "windowing/panels/scrollbar.h"
+#include "windowing/panels/scrollbar/scrollbar.h"
 
 namespace orvin {
 

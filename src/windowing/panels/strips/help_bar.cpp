@@ -1,4 +1,4 @@
-#include "windowing/panels/help_bar.h"
+#include "windowing/panels/strips/help_bar.h"
 
 #include <algorithm>
 

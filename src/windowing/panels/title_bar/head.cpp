@@ -1,5 +1,5 @@
 // The title bar's buttons, and how it answers the pointer.
-#include "windowing/panels/head.h"
+#include "windowing/panels/title_bar/head.h"
 
 #include <cstddef>
 #include <utility>
@@ -12,7 +12,7 @@
 #include "look/applied.h"
 #include "look/icons.h"
 #include "look/zoom.h"
-#include "windowing/panels/program_menu.h"
+#include "windowing/panels/title_bar/program_menu.h"
 #include "windowing/panels/window_factories.h"
 #include "windowing/system.h"
 

@@ -1,4 +1,4 @@
-#include "windowing/panels/splash_picture.h"
+#include "windowing/panels/splash/splash_picture.h"
 
 #include <algorithm>
 #include <optional>

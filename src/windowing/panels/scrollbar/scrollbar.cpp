@@ -1,4 +1,4 @@
-#include "windowing/panels/scrollbar.h"
+#include "windowing/panels/scrollbar/scrollbar.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,7 +8,7 @@
 #include "look/applied.h"
 #include "look/zoom.h"
 #include "windowing/control_canvas.h"
-#include "windowing/panels/scrollbar_geometry.h"
+#include "windowing/panels/scrollbar/scrollbar_geometry.h"
 #include "windowing/system.h"
 
 namespace orvin {

@@ -1,4 +1,4 @@
-#include "windowing/panels/child_flow.h"
+#include "windowing/panels/layout/child_flow.h"
 
 #include <algorithm>
 

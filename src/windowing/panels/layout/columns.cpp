@@ -1,4 +1,4 @@
-#include "windowing/panels/columns.h"
+#include "windowing/panels/layout/columns.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "windowing/panels/splash.h"
+#include "windowing/panels/splash/splash.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,9 +10,9 @@
 #include "windowing/bars/toolbar.h"
 #include "windowing/control_canvas.h"
 #include "windowing/modal.h"
-#include "windowing/panels/head.h"
 #include "windowing/panels/scroll.h"
-#include "windowing/panels/splash_picture.h"
+#include "windowing/panels/splash/splash_picture.h"
+#include "windowing/panels/title_bar/head.h"
 #include "windowing/system.h"
 
 namespace orvin {

@@ -1,4 +1,4 @@
-#include "windowing/panels/status.h"
+#include "windowing/panels/strips/status.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "windowing/panels/head.h"
+#include "windowing/panels/title_bar/head.h"
 
 #include "core/system/directives.h"
 #include "look/settings.h"
