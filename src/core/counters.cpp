@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "core/number_text.h"
 #include "core/numbers.h"
+#include "core/text/number_text.h"
 #include "platform/files.h"
 
 namespace orvin {

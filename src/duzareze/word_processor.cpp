@@ -6,7 +6,7 @@
 
 #include "core/numbers.h"
 #include "core/system/main_loop.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/engine.h"
 #include "duzareze/layout/view.h"
 #include "duzareze/layout/wrapping.h"

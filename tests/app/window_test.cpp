@@ -8,7 +8,7 @@
 
 #include "app/converter_fixture.h"
 #include "core/system/folders.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "windowing/panels/strips/status.h"
 
 namespace orvin {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/document.h"
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 #include "windowing/panels/strips/status.h"
 
 namespace orvin {

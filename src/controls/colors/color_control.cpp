@@ -7,10 +7,10 @@
 
 #include "controls/colors/color_triple.h"
 #include "controls/dialogs/color_dialogs.h"
-#include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/system/clipboard.h"
-#include "core/text.h"
+#include "core/text/number_text.h"
+#include "core/text/text.h"
 #include "imaging/host/screen.h"
 #include "look/applied.h"
 #include "windowing/bars/popups.h"

@@ -4,7 +4,7 @@
 
 #include "controls/edit.h"
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/word_processor.h"
 #include "look/zoom.h"
 #include "windowing/bars/toolbar.h"

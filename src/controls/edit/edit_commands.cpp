@@ -5,10 +5,10 @@
 
 #include "controls/dialogs/standard_dialogs.h"
 #include "controls/edit.h"
+#include "core/containers/tables.h"
 #include "core/status.h"
 #include "core/system/clipboard.h"
-#include "core/tables.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "windowing/panels/tick_icons.h"
 
 namespace orvin {

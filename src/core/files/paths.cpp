@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/text.h"
+#include "core/text/text.h"
 #include "platform/files.h"
 #include "platform/shell.h"
 #include "platform/volumes.h"

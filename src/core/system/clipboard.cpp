@@ -1,6 +1,6 @@
 #include "core/system/clipboard.h"
 
-#include "core/codepage.h"
+#include "core/text/codepage.h"
 #include "platform/clipboard.h"
 
 namespace orvin {

@@ -6,7 +6,7 @@
 #include "core/files/paths.h"
 #include "core/system/program.h"
 #include "core/system/shell.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "platform/shell.h"
 
 namespace orvin {

@@ -1,7 +1,7 @@
 #include "core/system/program.h"
 
 #include "core/files/paths.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "platform/application.h"
 #include "platform/shell.h"
 

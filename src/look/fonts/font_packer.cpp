@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "core/codepage.h"
 #include "core/numbers.h"
+#include "core/text/codepage.h"
 #include "look/fonts/font_blob.h"
 #include "look/fonts/font_names.h"
 #include "look/fonts/glyph_runs.h"

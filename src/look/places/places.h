@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/icon_id.h"
 #include "core/status.h"
-#include "core/tstr8.h"
 #include "platform/volumes.h"
 
 // What the file navigator shows beside drives and folders. A drive is "/", a mounted volume or the in-memory drive.

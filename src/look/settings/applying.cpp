@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/raised_flag.h"
 #include "core/system/idle.h"
-#include "core/text.h"
+#include "core/text/number_text.h"
+#include "core/text/text.h"
 #include "look/cursors.h"
 #include "look/painting/sparkle.h"
 #include "look/settings.h"

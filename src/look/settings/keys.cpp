@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/number_text.h"
-#include "core/text.h"
+#include "core/text/number_text.h"
+#include "core/text/text.h"
 #include "look/fonts/font_names.h"
 #include "look/painting/sparkle.h"
 #include "look/settings.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 #include "look/fonts/font_cache.h"
 #include "look/frames.h"

@@ -1,7 +1,7 @@
 #include "look/settings/save_reporter.h"
 
-#include "core/codepage.h"
 #include "core/system/shell.h"
+#include "core/text/codepage.h"
 
 namespace orvin {
 

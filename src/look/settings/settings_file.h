@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/containers/tvars8.h"
 #include "core/status.h"
-#include "core/tvars8.h"
 
 namespace orvin {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 #include "look/fonts/font_names.h"
 #include "look/zoom.h"

@@ -5,7 +5,7 @@
 
 #include "core/numbers.h"
 #include "core/system/program.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/settings.h"
 #include "look/zoom.h"
 #include "windowing/control.h"

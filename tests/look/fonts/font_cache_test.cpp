@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/codepage.h"
+#include "core/text/codepage.h"
 #include "imaging/fill.h"
 #include "look/pixel_map.h"
 #include "platform/fonts.h"

@@ -8,7 +8,7 @@
 #include "core/numbers.h"
 #include "core/system/carried_texts.h"
 #include "core/system/program.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "imaging/access.h"
 #include "imaging/codecs/tea/tea.h"
 #include "imaging/compose.h"

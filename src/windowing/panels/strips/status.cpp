@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 #include "look/zoom.h"
 #include "windowing/control_canvas.h"

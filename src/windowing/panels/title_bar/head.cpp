@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "core/system/main_loop.h"
 #include "core/system/program.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "imaging/codecs/tea/tea.h"
 #include "look/applied.h"
 #include "look/icons.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/system/directives.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/settings.h"
 #include "windowing/hooks.h"
 #include "windowing/panels/splash/splash.h"

@@ -1,10 +1,10 @@
-#include "core/text.h"
+#include "core/text/text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/codepage.h"
 #include "core/numbers.h"
+#include "core/text/codepage.h"
 
 namespace orvin {
 namespace {

@@ -1,11 +1,11 @@
-#include "core/lists.h"
+#include "core/containers/lists.h"
 
 #include <algorithm>
 #include <new>
 #include <numeric>
 
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/text.h"
 
 namespace orvin {
 namespace {

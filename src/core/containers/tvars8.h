@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/tracking.h"
-#include "core/tstr8.h"
 
 namespace orvin {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/bytes.h"
-#include "core/tstr8.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 
 // Tells what a buffer holds by its leading bytes. A file's extension is never trusted for that.
 

@@ -1,10 +1,10 @@
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
-#include "core/text.h"
+#include "core/text/text.h"
 
 namespace orvin {
 namespace {

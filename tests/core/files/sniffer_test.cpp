@@ -1,4 +1,4 @@
-#include "core/sniffer.h"
+#include "core/files/sniffer.h"
 
 #include <gtest/gtest.h>
 

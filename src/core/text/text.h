@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 
 // Helpers for single-byte text. Positions count from 1 unless a name says otherwise, any bounds are tolerated, and
-// only the ASCII letters have a case. Numbers are read and written by "core/number_text.h".
+// only the ASCII letters have a case. Numbers are read and written by "core/text/number_text.h".
 
 namespace orvin {
 

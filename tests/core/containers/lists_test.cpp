@@ -1,4 +1,4 @@
-#include "core/lists.h"
+#include "core/containers/lists.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

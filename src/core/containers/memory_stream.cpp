@@ -1,4 +1,4 @@
-#include "core/memory_stream.h"
+#include "core/containers/memory_stream.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 
 #include <gtest/gtest.h>
 

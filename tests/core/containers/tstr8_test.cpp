@@ -1,4 +1,4 @@
-#include "core/tstr8.h"
+#include "core/containers/tstr8.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <new>
 #include <random>
 
-#include "core/memory_stream.h"
+#include "core/containers/memory_stream.h"
 #include "core/numbers.h"
 
 namespace orvin {

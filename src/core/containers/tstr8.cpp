@@ -1,4 +1,4 @@
-#include "core/tstr8.h"
+#include "core/containers/tstr8.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/text.h"
 
 namespace orvin {
 namespace {

@@ -1,11 +1,11 @@
-#include "core/tvars8.h"
+#include "core/containers/tvars8.h"
 
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "core/number_text.h"
-#include "core/text.h"
+#include "core/text/number_text.h"
+#include "core/text/text.h"
 
 namespace orvin {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/tvars8.h"
+#include "core/containers/tvars8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/codepage.h"
+#include "core/text/codepage.h"
 
 #include <algorithm>
 #include <array>

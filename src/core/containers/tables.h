@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "core/text.h"
+#include "core/text/text.h"
 
 // Looking a row up in a constant table by one of its columns, which is given as a pointer to a member.
 namespace orvin {
