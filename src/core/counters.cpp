@@ -4,7 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/text/number_text.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 namespace orvin {
 namespace {

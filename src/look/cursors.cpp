@@ -12,8 +12,8 @@
 #include "imaging/codecs/icon/ico.h"
 #include "imaging/codecs/image_io.h"
 #include "look/artwork.h"
-#include "platform/clock.h"
-#include "platform/cursor.h"
+#include "platform/display/cursor.h"
+#include "platform/system/clock.h"
 
 namespace orvin {
 namespace {

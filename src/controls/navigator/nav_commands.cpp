@@ -14,7 +14,7 @@
 #include "core/text/text.h"
 #include "look/applied.h"
 #include "look/places/places.h"
-#include "platform/clipboard.h"
+#include "platform/display/clipboard.h"
 #include "windowing/bars/menu.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/system.h"

@@ -7,7 +7,7 @@
 #include "core/containers/bytes.h"
 #include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 // Every file that the program reads or writes goes through here. Names on the in-memory drive are served from memory;
 // an empty name or one that starts with "@" is a "Bad file name"; an unsafe path (`isunsafepath`) is "Task failed".

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "core/text/text.h"
-#include "platform/files.h"
-#include "platform/shell.h"
-#include "platform/volumes.h"
+#include "platform/files/files.h"
+#include "platform/files/volumes.h"
+#include "platform/system/shell.h"
 
 namespace orvin {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/system/program.h"
 #include "core/system/shell.h"
 #include "core/text/text.h"
-#include "platform/shell.h"
+#include "platform/system/shell.h"
 
 namespace orvin {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/files/paths.h"
 #include "core/text/text.h"
 #include "platform/application.h"
-#include "platform/shell.h"
+#include "platform/system/shell.h"
 
 namespace orvin {
 

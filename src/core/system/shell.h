@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/containers/bytes.h"
-#include "platform/shell.h"
+#include "platform/system/shell.h"
 
 namespace orvin {
 

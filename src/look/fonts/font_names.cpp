@@ -3,7 +3,7 @@
 #include "core/text/codepage.h"
 #include "core/text/text.h"
 #include "look/applied.h"
-#include "platform/fonts.h"
+#include "platform/display/fonts.h"
 
 namespace orvin {
 namespace {

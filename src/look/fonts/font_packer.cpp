@@ -8,7 +8,7 @@
 #include "look/fonts/font_names.h"
 #include "look/fonts/glyph_runs.h"
 #include "look/painting/corners.h"
-#include "platform/fonts.h"
+#include "platform/display/fonts.h"
 
 namespace orvin {
 namespace {

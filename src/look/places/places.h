@@ -9,7 +9,7 @@
 #include "core/containers/tstr8.h"
 #include "core/icon_id.h"
 #include "core/status.h"
-#include "platform/volumes.h"
+#include "platform/files/volumes.h"
 
 // What the file navigator shows beside drives and folders. A drive is "/", a mounted volume or the in-memory drive.
 namespace orvin {

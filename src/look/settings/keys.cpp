@@ -9,7 +9,7 @@
 #include "look/painting/sparkle.h"
 #include "look/settings.h"
 #include "look/zoom.h"
-#include "platform/screen.h"
+#include "platform/display/screen.h"
 
 namespace orvin {
 namespace {

@@ -9,7 +9,7 @@
 #include "look/fonts/font_cache.h"
 #include "look/frames.h"
 #include "look/zoom.h"
-#include "platform/screen.h"
+#include "platform/display/screen.h"
 
 namespace orvin {
 namespace {

@@ -1,6 +1,6 @@
 #include "look/settings/on_top.h"
 
-#include "platform/window.h"
+#include "platform/display/window.h"
 
 namespace orvin {
 

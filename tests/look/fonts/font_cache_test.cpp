@@ -5,7 +5,7 @@
 #include "core/text/codepage.h"
 #include "imaging/fill.h"
 #include "look/pixel_map.h"
-#include "platform/fonts.h"
+#include "platform/display/fonts.h"
 #include "support/test_look.h"
 
 namespace orvin {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/events.h"
+#include "platform/display/events.h"
 #include "platform/geometry.h"
 #include "platform/pixels.h"
 

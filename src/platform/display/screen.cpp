@@ -1,4 +1,4 @@
-#include "platform/screen.h"
+#include "platform/display/screen.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -11,8 +11,8 @@
 #include "platform/application.h"
 #include "platform/desktop/convert.h"
 #include "platform/desktop/x11.h"
+#include "platform/display/window.h"
 #include "platform/substitutes.h"
-#include "platform/window.h"
 
 namespace orvin::platform {
 namespace {

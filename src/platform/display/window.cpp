@@ -1,4 +1,4 @@
-#include "platform/window.h"
+#include "platform/display/window.h"
 
 #include <QBackingStore>
 #include <QIcon>
@@ -12,7 +12,7 @@
 #include "platform/desktop/event_queue.h"
 #include "platform/desktop/input.h"
 #include "platform/desktop/x11.h"
-#include "platform/screen.h"
+#include "platform/display/screen.h"
 #include "platform/substitutes.h"
 
 namespace orvin::platform {

@@ -1,4 +1,4 @@
-#include "platform/events.h"
+#include "platform/display/events.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "platform/application.h"
-#include "platform/clock.h"
 #include "platform/desktop/event_queue.h"
 #include "platform/substitutes.h"
+#include "platform/system/clock.h"
 
 namespace orvin::platform {
 namespace {

@@ -1,7 +1,7 @@
 // Shortcuts are desktop entries, in the freedesktop.org format, version 1.5.
 
-#include "platform/files.h"
-#include "platform/shell.h"
+#include "platform/files/files.h"
+#include "platform/system/shell.h"
 
 namespace orvin::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "platform/display/fonts.h"
 
 #include <gmock/gmock.h>
 

@@ -1,11 +1,11 @@
-#include "platform/window.h"
+#include "platform/display/window.h"
 
 #include <gmock/gmock.h>
 
 #include <array>
 
-#include "platform/cursor.h"
-#include "platform/screen.h"
+#include "platform/display/cursor.h"
+#include "platform/display/screen.h"
 #include "support/printers.h"
 #include "support/test_host.h"
 

@@ -1,4 +1,4 @@
-#include "platform/volumes.h"
+#include "platform/files/volumes.h"
 
 #include <mntent.h>
 
