@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "core/codepage.h"
+#include "core/containers/tvars8.h"
 #include "core/encoding/base64.h"
 #include "core/encoding/compression.h"
 #include "core/encoding/scrambler.h"
-#include "core/number_text.h"
-#include "core/sniffer.h"
-#include "core/tvars8.h"
+#include "core/files/sniffer.h"
+#include "core/text/codepage.h"
+#include "core/text/number_text.h"
 
 namespace orvin {
 namespace {

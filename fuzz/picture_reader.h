@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 #include "core/status.h"
 #include "imaging/codecs/common/transparency_as.h"
 #include "imaging/image.h"

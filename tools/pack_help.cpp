@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/codepage.h"
 #include "core/color.h"
+#include "core/containers/tvars8.h"
 #include "core/encoding/compression.h"
-#include "core/tvars8.h"
+#include "core/text/codepage.h"
 #include "duzareze/formats/chunk_file.h"
 
 namespace orvin {

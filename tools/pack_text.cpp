@@ -9,7 +9,7 @@
 
 #include "core/encoding/base64.h"
 #include "core/encoding/scrambler.h"
-#include "core/text.h"
+#include "core/text/text.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

@@ -7,9 +7,9 @@
 #include "app/window/display.h"
 #include "controls/dialogs/color_dialogs.h"
 #include "controls/dialogs/file_dialogs.h"
-#include "core/number_text.h"
+#include "core/containers/tables.h"
 #include "core/system/folders.h"
-#include "core/tables.h"
+#include "core/text/number_text.h"
 #include "windowing/panels/scroll.h"
 
 namespace orvin {

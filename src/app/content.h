@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 #include "core/status.h"
 
 // The pictures that the converter carries. Their bytes last for ever. The splash logo is in "look/icons.h".

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/tvars8.h"
+#include "core/containers/tvars8.h"
 
 namespace orvin {
 namespace {

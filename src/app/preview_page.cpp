@@ -7,7 +7,7 @@
 #include "core/system/folders.h"
 #include "core/system/program.h"
 #include "core/system/shell.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "platform/desktop/uri.h"
 
 namespace orvin {

@@ -3,8 +3,8 @@
 
 #include <functional>
 
+#include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "core/tstr8.h"
 #include "imaging/image.h"
 
 namespace orvin {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "core/tstr8.h"
 #include "imaging/codecs/tea/tea.h"
 #include "windowing/control.h"
 #include "windowing/menu_list.h"

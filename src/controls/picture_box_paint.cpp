@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "controls/picture_box.h"
-#include "core/number_text.h"
-#include "core/text.h"
+#include "core/text/number_text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 #include "look/zoom.h"
 #include "windowing/control_canvas.h"

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/text.h"
 
 namespace orvin {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "core/number_text.h"
 #include "core/numbers.h"
-#include "platform/files.h"
+#include "core/text/number_text.h"
+#include "platform/files/files.h"
 
 namespace orvin {
 namespace {

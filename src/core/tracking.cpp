@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/numbers.h"
-#include "platform/memory.h"
+#include "platform/system/memory.h"
 
 namespace orvin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/directives/directive.h"
 #include "duzareze/editing/tables.h"
 #include "duzareze/input/queues.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
-#include "core/tstr8.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "duzareze/directive_name.h"
 #include "duzareze/record.h"
 #include "imaging/image.h"

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "assets/help_document.h"
+#include "core/containers/tables.h"
 #include "core/encoding/compression.h"
-#include "core/sniffer.h"
+#include "core/files/sniffer.h"
 #include "core/system/main_loop.h"
-#include "core/tables.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/engine.h"
 #include "duzareze/layout/view.h"
 #include "duzareze/word_processor.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 #include "windowing/panels/scroll.h"
 
 namespace orvin {

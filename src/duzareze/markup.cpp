@@ -4,10 +4,10 @@
 #include <map>
 #include <utility>
 
+#include "core/containers/tables.h"
 #include "core/system/directives.h"
 #include "core/system/program.h"
-#include "core/tables.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/editing/edits.h"
 #include "duzareze/editing/formatting.h"
 #include "duzareze/editing/tables.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/editing/caret.h"
 #include "duzareze/editing/tables.h"
 #include "duzareze/engine.h"

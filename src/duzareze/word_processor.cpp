@@ -6,12 +6,12 @@
 
 #include "core/numbers.h"
 #include "core/system/main_loop.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/engine.h"
 #include "duzareze/layout/view.h"
 #include "duzareze/layout/wrapping.h"
 #include "look/applied.h"
-#include "windowing/panels/scrollbar.h"
+#include "windowing/panels/scrollbar/scrollbar.h"
 #include "windowing/system.h"
 
 namespace orvin {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "core/tstr8.h"
 #include "duzareze/directive_name.h"
 #include "duzareze/record.h"
 #include "windowing/control.h"

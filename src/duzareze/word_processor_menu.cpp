@@ -1,8 +1,8 @@
 // The word-processor control's edit menu, and the commands behind it.
 #include <algorithm>
 
-#include "core/tables.h"
-#include "core/text.h"
+#include "core/containers/tables.h"
+#include "core/text/text.h"
 #include "duzareze/engine.h"
 #include "duzareze/word_processor.h"
 #include "windowing/hooks.h"

@@ -7,7 +7,7 @@
 #include "duzareze/layout/view.h"
 #include "duzareze/word_processor.h"
 #include "windowing/control_canvas.h"
-#include "windowing/panels/scrollbar.h"
+#include "windowing/panels/scrollbar/scrollbar.h"
 #include "windowing/shaded_border.h"
 
 namespace orvin {

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/raised_flag.h"
 #include "core/system/directives.h"
 #include "core/system/idle.h"
-#include "core/text.h"
+#include "core/text/number_text.h"
+#include "core/text/text.h"
 #include "look/cursors.h"
 #include "look/fonts/font_cache.h"
 #include "look/frames.h"
@@ -18,8 +18,8 @@
 #include "look/settings.h"
 #include "look/startup.h"
 #include "look/zoom.h"
-#include "platform/screen.h"
-#include "platform/window.h"
+#include "platform/display/screen.h"
+#include "platform/display/window.h"
 
 namespace orvin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 #include "core/icon_id.h"
 
 // The bytes that the build draws from assets/artwork/. They last for ever; what is not there has none.

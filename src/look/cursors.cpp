@@ -6,14 +6,14 @@
 
 #include "core/files/files.h"
 #include "core/files/paths.h"
-#include "core/sniffer.h"
+#include "core/files/sniffer.h"
 #include "core/system/folders.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "imaging/codecs/icon/ico.h"
 #include "imaging/codecs/image_io.h"
 #include "look/artwork.h"
-#include "platform/clock.h"
-#include "platform/cursor.h"
+#include "platform/display/cursor.h"
+#include "platform/system/clock.h"
 
 namespace orvin {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 
 // The pointer's arrow. A cursor set is "default" (the system's arrow), one of the colours "black", "white", "orange",
 // "pink", "yellow", "purple", "navy", "green" and "grey", or "custom". The choice and its cursor file are kept in the

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/icons.h"
 
 namespace orvin {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 #include "core/icon_id.h"
 #include "platform/geometry.h"
 

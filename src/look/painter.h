@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "core/bytes.h"
 #include "core/color.h"
+#include "core/containers/bytes.h"
 #include "core/icon_id.h"
 #include "look/fonts/text_runs.h"
 #include "look/painting/canvas.h"

@@ -4,20 +4,20 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/codepage.h"
 #include "core/files/files.h"
-#include "core/number_text.h"
 #include "core/status.h"
 #include "core/system/folders.h"
 #include "core/system/shell.h"
-#include "core/text.h"
+#include "core/text/codepage.h"
+#include "core/text/number_text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 #include "look/fonts/font_names.h"
 #include "look/hooks.h"
 #include "look/painting/sparkle.h"
 #include "look/schemes.h"
 #include "look/zoom.h"
-#include "platform/screen.h"
+#include "platform/display/screen.h"
 
 namespace orvin {
 namespace {

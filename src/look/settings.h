@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/tvars8.h"
+#include "core/containers/tvars8.h"
 
 namespace orvin {
 

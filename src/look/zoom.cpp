@@ -5,7 +5,7 @@
 
 #include "core/numbers.h"
 #include "look/applied.h"
-#include "platform/screen.h"
+#include "platform/display/screen.h"
 
 namespace orvin {
 namespace {

@@ -16,10 +16,10 @@
 #include <optional>
 #include <utility>
 
-#include "platform/cursor.h"
 #include "platform/desktop/close_signals.h"
 #include "platform/desktop/x11.h"
-#include "platform/fonts.h"
+#include "platform/display/cursor.h"
+#include "platform/display/fonts.h"
 #include "platform/substitutes.h"
 
 namespace orvin::platform {

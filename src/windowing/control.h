@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 #include "core/tracking.h"
 #include "platform/geometry.h"
 #include "windowing/base/child_list.h"

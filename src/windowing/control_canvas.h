@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/bytes.h"
 #include "core/color.h"
+#include "core/containers/bytes.h"
 #include "core/icon_id.h"
 #include "imaging/compose.h"
 #include "look/fonts/font_cache.h"

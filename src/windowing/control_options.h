@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/color.h"
-#include "core/tstr8.h"
+#include "core/containers/tstr8.h"
 #include "look/fonts/text_runs.h"
 #include "look/painting/corners.h"
 #include "platform/geometry.h"

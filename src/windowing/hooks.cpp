@@ -1,7 +1,7 @@
 #include "windowing/hooks.h"
 
 #include "windowing/bars/popups.h"
-#include "windowing/panels/splash.h"
+#include "windowing/panels/splash/splash.h"
 
 namespace orvin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/events.h"
+#include "platform/display/events.h"
 #include "platform/geometry.h"
 #include "windowing/keys.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
 #include "core/color.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/icon_id.h"
-#include "core/tstr8.h"
 #include "windowing/keys.h"
 
 // A menu list is the byte string in which the items of a popup menu or a list are handed over. It is begun, added to,

@@ -9,7 +9,7 @@
 #include "look/applied.h"
 #include "look/hooks.h"
 #include "look/settings.h"
-#include "windowing/panels/head.h"
+#include "windowing/panels/title_bar/head.h"
 #include "windowing/panels/window_factories.h"
 #include "windowing/screen_metrics.h"
 #include "windowing/system.h"

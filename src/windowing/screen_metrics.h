@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/display/screen.h"
 #include "platform/geometry.h"
-#include "platform/screen.h"
 
 // The monitor that holds the main window, in screen coordinates.
 namespace orvin {

@@ -12,8 +12,8 @@
 #include "support/converter_driver.h"
 #include "support/judges.h"
 #include "support/sample_images.h"
-#include "windowing/panels/head.h"
 #include "windowing/panels/scroll.h"
+#include "windowing/panels/title_bar/head.h"
 
 namespace orvin {
 

@@ -8,8 +8,8 @@
 
 #include "app/converter_fixture.h"
 #include "core/system/folders.h"
-#include "core/text.h"
-#include "windowing/panels/status.h"
+#include "core/text/text.h"
+#include "windowing/panels/strips/status.h"
 
 namespace orvin {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 
-#include "core/lists.h"
+#include "core/containers/lists.h"
+#include "core/containers/tstr8.h"
+#include "core/containers/tvars8.h"
 #include "core/numbers.h"
-#include "core/tstr8.h"
-#include "core/tvars8.h"
 
 namespace orvin {
 namespace {

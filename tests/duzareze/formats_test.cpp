@@ -1,9 +1,9 @@
 #include <filesystem>
 #include <regex>
 
-#include "core/codepage.h"
 #include "core/encoding/base64.h"
-#include "core/text.h"
+#include "core/text/codepage.h"
+#include "core/text/text.h"
 #include "duzareze/formats/rtf.h"
 #include "support/corpus.h"
 #include "support/test_engine.h"

@@ -6,7 +6,7 @@
 #include "look/applied.h"
 #include "windowing/hooks.h"
 #include "windowing/panels/panel_fixture.h"
-#include "windowing/panels/scrollbar.h"
+#include "windowing/panels/scrollbar/scrollbar.h"
 
 namespace orvin {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "end_to_end/drag_source.h"
 #include "platform/application.h"
-#include "platform/clipboard.h"
-#include "platform/clock.h"
-#include "platform/screen.h"
-#include "platform/window.h"
+#include "platform/display/clipboard.h"
+#include "platform/display/screen.h"
+#include "platform/display/window.h"
+#include "platform/system/clock.h"
 #include "support/printers.h"
 #include "support/x_session.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text.h"
+#include "core/text/text.h"
 #include "end_to_end/installed_program.h"
 #include "platform/geometry.h"
 #include "support/printers.h"

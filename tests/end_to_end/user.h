@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/bytes.h"
-#include "core/tstr8.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "windowing/keys.h"
 
 namespace orvin {

@@ -11,7 +11,7 @@
 #include "imaging/codecs/image_io.h"
 #include "imaging/codecs/png/png.h"
 #include "look/artwork.h"
-#include "platform/cursor.h"
+#include "platform/display/cursor.h"
 #include "support/test_host.h"
 
 namespace orvin {

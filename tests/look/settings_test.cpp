@@ -16,7 +16,7 @@
 #include "look/hooks.h"
 #include "look/startup.h"
 #include "look/zoom.h"
-#include "platform/window.h"
+#include "platform/display/window.h"
 #include "support/file_size_limit.h"
 #include "support/killed_writer.h"
 #include "support/read_only_folder.h"

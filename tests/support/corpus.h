@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/tstr8.h"
+#include "core/containers/tstr8.h"
 
 // Pictures and documents that other people made, read in place from the folder that ORVIN_CORPUS names.
 

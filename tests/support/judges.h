@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/bytes.h"
-#include "core/tstr8.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "imaging/image.h"
 
 // Established libraries, to judge what our codecs read and write. They give 32-bit images, and nothing for a file that

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "app/repeater.h"
-#include "core/codepage.h"
 #include "core/files/files.h"
 #include "core/system/clipboard.h"
+#include "core/text/codepage.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/host/clipboard.h"
 #include "support/judges.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/events.h"
+#include "platform/display/events.h"
+#include "platform/display/window.h"
 #include "platform/geometry.h"
-#include "platform/window.h"
 
 namespace orvin {
 

@@ -7,9 +7,9 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "core/codepage.h"
 #include "core/files/files.h"
 #include "core/files/paths.h"
+#include "core/text/codepage.h"
 #include "imaging/access.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/host_pixels.h"

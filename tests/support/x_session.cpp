@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/clock.h"
-#include "platform/events.h"
+#include "platform/display/events.h"
+#include "platform/system/clock.h"
 
 namespace orvin {
 namespace {

@@ -1,7 +1,7 @@
 // The main window's two popup menus. Each function adds to a menu list that has been begun.
 #pragma once
 
-#include "core/tstr8.h"
+#include "core/containers/tstr8.h"
 
 namespace orvin {
 

@@ -6,8 +6,8 @@
 #include "controls/values/int.h"
 #include "controls/values/sel.h"
 #include "controls/values/set.h"
-#include "core/text.h"
-#include "windowing/panels/columns.h"
+#include "core/text/text.h"
+#include "windowing/panels/layout/columns.h"
 
 namespace orvin {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "app/document.h"
-#include "core/number_text.h"
-#include "windowing/panels/status.h"
+#include "core/text/number_text.h"
+#include "windowing/panels/strips/status.h"
 
 namespace orvin {
 namespace {

@@ -6,7 +6,7 @@
 #include "controls/colors/color_triple.h"
 #include "core/files/files.h"
 #include "core/system/folders.h"
-#include "core/text.h"
+#include "core/text/text.h"
 
 namespace orvin {
 namespace {

@@ -8,11 +8,11 @@
 #include "controls/values/int.h"
 #include "core/numbers.h"
 #include "core/raised_flag.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/input_state.h"
-#include "windowing/panels/columns.h"
-#include "windowing/panels/title.h"
+#include "windowing/panels/layout/columns.h"
+#include "windowing/panels/strips/title.h"
 #include "windowing/system.h"
 
 namespace orvin {

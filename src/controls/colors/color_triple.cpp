@@ -1,8 +1,8 @@
 #include "controls/colors/color_triple.h"
 
-#include "core/number_text.h"
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/number_text.h"
+#include "core/text/text.h"
 
 namespace orvin {
 

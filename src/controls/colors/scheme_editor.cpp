@@ -8,7 +8,7 @@
 #include "controls/dialogs/standard_dialogs.h"
 #include "core/files/files.h"
 #include "core/system/clipboard.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 #include "look/schemes/slots.h"
 #include "look/settings.h"

@@ -8,7 +8,7 @@
 #include "controls/colors/color_history.h"
 #include "controls/colors/color_setter.h"
 #include "controls/dialogs/standard_dialogs.h"
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 #include "look/zoom.h"
 #include "windowing/bars/popups.h"
 #include "windowing/menu_list.h"

@@ -4,12 +4,12 @@
 
 #include "controls/edit.h"
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/word_processor.h"
 #include "look/zoom.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/modal.h"
-#include "windowing/panels/title.h"
+#include "windowing/panels/strips/title.h"
 #include "windowing/panels/window_factories.h"
 #include "windowing/system.h"
 

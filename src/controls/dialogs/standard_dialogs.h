@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/icon_id.h"
-#include "core/tstr8.h"
 #include "duzareze/record.h"
 #include "platform/geometry.h"
 

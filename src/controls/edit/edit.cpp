@@ -4,7 +4,7 @@
 
 #include "controls/dialogs/standard_dialogs.h"
 #include "core/system/main_loop.h"
-#include "core/text.h"
+#include "core/text/text.h"
 
 namespace orvin {
 namespace {

@@ -6,10 +6,10 @@
 #include "controls/dialogs/standard_dialogs.h"
 #include "controls/edit.h"
 #include "controls/edit_field_commands.h"
+#include "core/containers/tables.h"
 #include "core/status.h"
 #include "core/system/clipboard.h"
-#include "core/tables.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "windowing/menu_list.h"
 #include "windowing/panels/tick_icons.h"
 

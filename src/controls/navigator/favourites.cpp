@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "controls/navigator/shown_names.h"
-#include "core/codepage.h"
 #include "core/files/files.h"
 #include "core/files/paths.h"
 #include "core/system/folders.h"
-#include "core/text.h"
+#include "core/text/codepage.h"
+#include "core/text/text.h"
 #include "look/places/places.h"
 
 namespace orvin {

@@ -4,8 +4,8 @@
 
 #include "controls/navigator/shown_names.h"
 #include "core/files/paths.h"
-#include "core/number_text.h"
-#include "core/text.h"
+#include "core/text/number_text.h"
+#include "core/text/text.h"
 #include "windowing/bars/menu.h"
 
 namespace orvin {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "controls/navigator/icon_owner.h"
-#include "core/tstr8.h"
+#include "core/containers/tstr8.h"
 #include "look/places/listing.h"
 
 namespace orvin {

@@ -2,9 +2,9 @@
 
 #include "controls/navigator/formats.h"
 #include "controls/navigator/shown_names.h"
-#include "core/codepage.h"
 #include "core/files/paths.h"
-#include "core/text.h"
+#include "core/text/codepage.h"
+#include "core/text/text.h"
 
 namespace orvin {
 namespace {

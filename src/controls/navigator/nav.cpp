@@ -5,9 +5,9 @@
 
 #include "controls/edit.h"
 #include "controls/navigator/shown_names.h"
+#include "core/containers/tvars8.h"
 #include "core/files/paths.h"
-#include "core/text.h"
-#include "core/tvars8.h"
+#include "core/text/text.h"
 #include "windowing/bars/menu.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/control_canvas.h"

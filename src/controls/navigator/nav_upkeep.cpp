@@ -2,10 +2,10 @@
 #include "controls/edit.h"
 #include "controls/navigator/nav.h"
 #include "core/system/main_loop.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "windowing/bars/menu.h"
 #include "windowing/bars/toolbar.h"
-#include "windowing/panels/title.h"
+#include "windowing/panels/strips/title.h"
 
 namespace orvin {
 namespace {

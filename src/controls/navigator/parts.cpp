@@ -7,7 +7,7 @@
 #include "look/applied.h"
 #include "windowing/bars/menu.h"
 #include "windowing/bars/toolbar.h"
-#include "windowing/panels/title.h"
+#include "windowing/panels/strips/title.h"
 
 namespace orvin {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/codepage.h"
 #include "core/files/paths.h"
+#include "core/text/codepage.h"
 #include "look/places/places.h"
 
 namespace orvin {

@@ -5,7 +5,7 @@
 
 #include "controls/dialogs/file_dialogs.h"
 #include "controls/values/tick.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 #include "look/cursors.h"
 #include "look/settings.h"

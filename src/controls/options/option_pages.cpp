@@ -9,7 +9,7 @@
 #include "windowing/bars/menu.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/panels/scroll.h"
-#include "windowing/panels/title.h"
+#include "windowing/panels/strips/title.h"
 
 namespace orvin {
 namespace {

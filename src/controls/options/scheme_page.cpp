@@ -13,12 +13,12 @@
 #include "core/system/clipboard.h"
 #include "core/system/main_loop.h"
 #include "core/system/shell.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 #include "windowing/bars/menu.h"
 #include "windowing/bars/popups.h"
 #include "windowing/bars/toolbar.h"
-#include "windowing/panels/columns.h"
+#include "windowing/panels/layout/columns.h"
 #include "windowing/panels/scroll.h"
 
 namespace orvin {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "controls/colors/scheme_store.h"
-#include "core/codepage.h"
-#include "core/text.h"
+#include "core/text/codepage.h"
+#include "core/text/text.h"
 #include "look/frames.h"
 #include "look/schemes.h"
 #include "windowing/menu_list.h"

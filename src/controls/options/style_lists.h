@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/tstr8.h"
+#include "core/containers/tstr8.h"
 
 // The menu lists from which a colour scheme and a frame style are chosen. An item's command is the value of the
 // setting.

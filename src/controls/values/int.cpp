@@ -7,7 +7,7 @@
 #include "controls/values/value_text.h"
 #include "core/numbers.h"
 #include "core/system/main_loop.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 #include "windowing/control_canvas.h"
 #include "windowing/system.h"

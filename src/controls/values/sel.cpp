@@ -3,7 +3,7 @@
 #include "controls/values/device_picker.h"
 #include "core/numbers.h"
 #include "core/system/main_loop.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 #include "look/icons.h"
 #include "windowing/control_canvas.h"

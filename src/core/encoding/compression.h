@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "core/tstr8.h"
 
 // zlib streams (RFC 1950), whole or piece by piece. A stream that is cut or damaged gives "Data corrupt".
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 
 // The reflected CRC-32 of ISO 3309, as PNG uses it. Values are in their final form: a running one starts at 0.
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
-#include "core/tstr8.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 
 // Keeps undo snapshots and the texts that the program carries from being read at a glance. It is not encryption, and
 // must never be used for a secret.

@@ -5,7 +5,7 @@
 
 #include "core/files/memory_files.h"
 #include "core/files/paths.h"
-#include "core/text.h"
+#include "core/text/text.h"
 
 namespace orvin {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "core/tstr8.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 // Every file that the program reads or writes goes through here. Names on the in-memory drive are served from memory;
 // an empty name or one that starts with "@" is a "Bad file name"; an unsafe path (`isunsafepath`) is "Task failed".

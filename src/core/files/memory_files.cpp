@@ -4,8 +4,8 @@
 
 #include "core/encoding/compression.h"
 #include "core/files/paths.h"
-#include "core/sniffer.h"
-#include "core/text.h"
+#include "core/files/sniffer.h"
+#include "core/text/text.h"
 
 namespace orvin {
 namespace {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "core/tstr8.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 // The in-memory drive "!:/": up to 200 files that last as long as the program runs. Names are full paths, compared
 // ignoring case; one that ends in "/" is a folder.

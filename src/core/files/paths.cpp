@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "core/text.h"
-#include "platform/files.h"
-#include "platform/shell.h"
-#include "platform/volumes.h"
+#include "core/text/text.h"
+#include "platform/files/files.h"
+#include "platform/files/volumes.h"
+#include "platform/system/shell.h"
 
 namespace orvin {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/system/clipboard.h"
 
-#include "core/codepage.h"
-#include "platform/clipboard.h"
+#include "core/text/codepage.h"
+#include "platform/display/clipboard.h"
 
 namespace orvin {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 
 // The clipboard's text as display text, a byte a character. Whatever is put there comes back unchanged; a character
 // from another program that has no such byte comes as "?".

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/codepage.h"
 #include "core/files/files.h"
 #include "core/files/paths.h"
 #include "core/system/carried_texts.h"
@@ -11,7 +10,8 @@
 #include "core/system/hooks.h"
 #include "core/system/program.h"
 #include "core/system/shell.h"
-#include "core/text.h"
+#include "core/text/codepage.h"
+#include "core/text/text.h"
 
 namespace orvin {
 namespace {

@@ -6,8 +6,8 @@
 #include "core/files/paths.h"
 #include "core/system/program.h"
 #include "core/system/shell.h"
-#include "core/text.h"
-#include "platform/shell.h"
+#include "core/text/text.h"
+#include "platform/system/shell.h"
 
 namespace orvin {
 namespace {

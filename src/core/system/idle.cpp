@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/system/main_loop.h"
-#include "platform/screen.h"
+#include "platform/display/screen.h"
 
 namespace orvin {
 namespace {

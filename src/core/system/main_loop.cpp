@@ -9,8 +9,8 @@
 #include "core/system/hooks.h"
 #include "core/system/timers.h"
 #include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/events.h"
+#include "platform/display/events.h"
+#include "platform/system/clock.h"
 
 namespace orvin {
 namespace {

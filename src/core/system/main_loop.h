@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/window.h"
+#include "platform/display/window.h"
 
 // The program's one loop: `pumpmessages` and `systemtick` in turn, until a close was requested and nothing is busy.
 // Modal loops call the same two, so both may be entered again from a handler.

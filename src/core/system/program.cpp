@@ -1,9 +1,9 @@
 #include "core/system/program.h"
 
 #include "core/files/paths.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "platform/application.h"
-#include "platform/shell.h"
+#include "platform/system/shell.h"
 
 namespace orvin {
 

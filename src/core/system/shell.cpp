@@ -1,10 +1,10 @@
 #include "core/system/shell.h"
 
-#include "core/codepage.h"
 #include "core/files/files.h"
 #include "core/files/paths.h"
 #include "core/system/main_loop.h"
-#include "core/text.h"
+#include "core/text/codepage.h"
+#include "core/text/text.h"
 
 namespace orvin {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
-#include "platform/shell.h"
+#include "core/containers/bytes.h"
+#include "platform/system/shell.h"
 
 namespace orvin {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/status.h"
+#include "core/text/number_text.h"
 #include "duzareze/engine.h"
 
 namespace orvin {

@@ -1,7 +1,7 @@
 // Directives that edit, select, use the clipboard and format.
 #include <utility>
 
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/directives/directive.h"
 #include "duzareze/editing/caret.h"
 #include "duzareze/editing/clipboard.h"

@@ -1,6 +1,6 @@
 // Directives that translate between positions, lines and pixels, and move the caret.
 #include "core/system/shell.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/directives/directive.h"
 #include "duzareze/editing/moves.h"
 #include "duzareze/layout/view.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/codepage.h"
 #include "core/system/main_loop.h"
 #include "core/system/shell.h"
-#include "core/text.h"
+#include "core/text/codepage.h"
+#include "core/text/text.h"
 #include "duzareze/editing/tables.h"
 #include "duzareze/layout/wrapping.h"
 

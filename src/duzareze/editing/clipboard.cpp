@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/sniffer.h"
+#include "core/files/sniffer.h"
 #include "core/system/clipboard.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/editing/caret.h"
 #include "duzareze/editing/edits.h"
 #include "duzareze/formats/loading.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/tables.h"
-#include "core/text.h"
+#include "core/containers/tables.h"
+#include "core/text/text.h"
 #include "duzareze/editing/caret.h"
 #include "duzareze/editing/tables.h"
 #include "duzareze/layout/wrapping.h"

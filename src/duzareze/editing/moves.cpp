@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/editing/caret.h"
 #include "duzareze/layout/view.h"
 

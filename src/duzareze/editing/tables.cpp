@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/layout/wrapping.h"
 
 namespace orvin {

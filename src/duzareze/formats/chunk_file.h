@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "core/bytes.h"
-#include "core/tstr8.h"
-#include "core/tvars8.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
+#include "core/containers/tvars8.h"
 
 namespace orvin {
 

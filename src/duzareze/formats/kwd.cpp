@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/formats/chunk_file.h"
 
 namespace orvin {

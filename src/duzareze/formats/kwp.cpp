@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/number_text.h"
-#include "core/text.h"
+#include "core/text/number_text.h"
+#include "core/text/text.h"
 #include "duzareze/formats/chunk_file.h"
 
 namespace orvin {

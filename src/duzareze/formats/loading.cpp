@@ -1,8 +1,8 @@
 #include "duzareze/formats/loading.h"
 
 #include "core/encoding/base64.h"
-#include "core/sniffer.h"
-#include "core/text.h"
+#include "core/files/sniffer.h"
+#include "core/text/text.h"
 #include "duzareze/editing/tables.h"
 #include "duzareze/formats/kwd.h"
 #include "duzareze/formats/kwp.h"

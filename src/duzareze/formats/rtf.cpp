@@ -4,9 +4,9 @@
 #include <charconv>
 #include <utility>
 
-#include "core/number_text.h"
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/number_text.h"
+#include "core/text/text.h"
 
 namespace orvin {
 namespace {

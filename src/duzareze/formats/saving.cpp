@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/containers/tables.h"
 #include "core/encoding/base64.h"
-#include "core/number_text.h"
 #include "core/system/shell.h"
-#include "core/tables.h"
-#include "core/text.h"
+#include "core/text/number_text.h"
+#include "core/text/text.h"
 #include "duzareze/editing/caret.h"
 #include "duzareze/formats/kwd.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "core/tstr8.h"
+#include "core/containers/tstr8.h"
 #include "duzareze/record.h"
 
 namespace orvin {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/tables.h"
+#include "core/containers/tables.h"
 #include "duzareze/editing/caret.h"
 #include "duzareze/editing/moves.h"
 #include "duzareze/layout/view.h"

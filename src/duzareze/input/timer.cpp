@@ -6,7 +6,7 @@
 #include "core/raised_flag.h"
 #include "core/system/cadence.h"
 #include "core/system/main_loop.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/editing/caret.h"
 #include "duzareze/editing/formatting.h"
 #include "duzareze/editing/moves.h"

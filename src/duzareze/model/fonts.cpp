@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/model/styled_text.h"
 #include "look/applied.h"
 #include "look/fonts/font_blob.h"

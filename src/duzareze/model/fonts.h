@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/bytes.h"
-#include "core/tstr8.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "duzareze/model/styles.h"
 
 namespace orvin {

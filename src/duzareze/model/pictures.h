@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/bytes.h"
-#include "core/tstr8.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "imaging/image.h"
 
 namespace orvin {

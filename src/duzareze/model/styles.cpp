@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/text.h"
+#include "core/text/text.h"
 #include "duzareze/model/styled_text.h"
 
 namespace orvin {

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
+#include "core/containers/tvars8.h"
 #include "core/encoding/compression.h"
 #include "core/encoding/scrambler.h"
-#include "core/tvars8.h"
 
 namespace orvin {
 namespace {

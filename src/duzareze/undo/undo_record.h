@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "core/bytes.h"
-#include "core/tstr8.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "duzareze/model/styled_text.h"
 #include "platform/geometry.h"
 

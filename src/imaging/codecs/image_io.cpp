@@ -6,8 +6,8 @@
 
 #include "core/files/files.h"
 #include "core/files/paths.h"
-#include "core/sniffer.h"
-#include "core/text.h"
+#include "core/files/sniffer.h"
+#include "core/text/text.h"
 #include "imaging/access.h"
 #include "imaging/codecs/bmp/bmp.h"
 #include "imaging/codecs/common/color_table.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
 #include "core/color.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "core/tstr8.h"
 #include "imaging/image.h"
 
 // The one door from bytes to pictures and back.

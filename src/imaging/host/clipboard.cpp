@@ -8,7 +8,7 @@
 #include "imaging/fill.h"
 #include "imaging/fit.h"
 #include "imaging/host_pixels.h"
-#include "platform/clipboard.h"
+#include "platform/display/clipboard.h"
 
 namespace orvin {
 namespace {

@@ -6,7 +6,7 @@
 #include "imaging/access.h"
 #include "imaging/copy.h"
 #include "imaging/host_pixels.h"
-#include "platform/screen.h"
+#include "platform/display/screen.h"
 
 namespace orvin {
 namespace {

@@ -13,9 +13,9 @@
 #include <cstddef>
 #include <string>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "core/tstr8.h"
 
 namespace orvin {
 

@@ -6,7 +6,7 @@
 
 #include "core/system/main_loop.h"
 #include "core/system/shell.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 
 namespace orvin {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 #include "look/fonts/font_blob.h"
 #include "look/fonts/font_names.h"
 #include "look/fonts/text_runs.h"

@@ -1,9 +1,9 @@
 #include "look/fonts/font_names.h"
 
-#include "core/codepage.h"
-#include "core/text.h"
+#include "core/text/codepage.h"
+#include "core/text/text.h"
 #include "look/applied.h"
-#include "platform/fonts.h"
+#include "platform/display/fonts.h"
 
 namespace orvin {
 namespace {

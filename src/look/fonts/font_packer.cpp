@@ -2,13 +2,13 @@
 #include <array>
 #include <vector>
 
-#include "core/codepage.h"
 #include "core/numbers.h"
+#include "core/text/codepage.h"
 #include "look/fonts/font_blob.h"
 #include "look/fonts/font_names.h"
 #include "look/fonts/glyph_runs.h"
 #include "look/painting/corners.h"
-#include "platform/fonts.h"
+#include "platform/display/fonts.h"
 
 namespace orvin {
 namespace {

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <span>
 
-#include "core/bytes.h"
-#include "core/tstr8.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 
 namespace orvin {
 

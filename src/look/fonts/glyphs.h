@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/bytes.h"
 #include "core/color.h"
+#include "core/containers/bytes.h"
 #include "look/painting/canvas.h"
 #include "look/painting/corners.h"
 

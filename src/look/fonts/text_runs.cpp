@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/text.h"
 
 namespace orvin {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 #include "look/fonts/font_blob.h"
 #include "look/fonts/glyphs.h"
 

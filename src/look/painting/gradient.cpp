@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/number_text.h"
 #include "core/numbers.h"
+#include "core/text/number_text.h"
 #include "look/applied.h"
 
 namespace orvin {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/bytes.h"
 #include "core/color.h"
+#include "core/containers/bytes.h"
 #include "look/painting/canvas.h"
 #include "look/painting/corners.h"
 

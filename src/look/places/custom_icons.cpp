@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/tstr8.h"
+#include "core/containers/tstr8.h"
 #include "imaging/codecs/tea/tea.h"
 
 namespace orvin {

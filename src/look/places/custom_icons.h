@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 #include "core/icon_id.h"
 
 // The small-picture store: folders' own pictures, kept under icon ids for as long as a list shows them.

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/text.h"
+#include "core/text/text.h"
 
 // Numbers are little-endian and 32 bits wide unless marked.
 //

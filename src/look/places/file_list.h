@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/files/files.h"
 #include "core/icon_id.h"
-#include "core/tstr8.h"
 
 // A file list is a folder's listing in one byte string: a header, a record for each item in the order of adding, and,
 // once the list is ended, an index in display order. Sorting moves only the index.

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "core/tstr8.h"
 #include "look/places/file_list.h"
 
 namespace orvin {

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/icon_id.h"
 #include "core/status.h"
-#include "core/tstr8.h"
-#include "platform/volumes.h"
+#include "platform/files/volumes.h"
 
 // What the file navigator shows beside drives and folders. A drive is "/", a mounted volume or the in-memory drive.
 namespace orvin {

@@ -1,7 +1,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/schemes.h"
 #include "look/schemes/slots.h"
 

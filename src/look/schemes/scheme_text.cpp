@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "core/number_text.h"
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/number_text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 #include "look/schemes.h"
 #include "look/schemes/slots.h"

@@ -5,8 +5,8 @@
 
 #include <cerrno>
 
-#include "platform/clock.h"
-#include "platform/window.h"
+#include "platform/display/window.h"
+#include "platform/system/clock.h"
 
 namespace orvin::platform {
 namespace {

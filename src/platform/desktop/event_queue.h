@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/window.h"
+#include "platform/display/window.h"
 
 // Qt's callbacks only fill this queue. `dispatch_event` empties it once they have returned.
 namespace orvin::platform {

@@ -9,10 +9,10 @@
 #include <array>
 #include <utility>
 
-#include "platform/clock.h"
 #include "platform/desktop/convert.h"
 #include "platform/desktop/uri.h"
 #include "platform/desktop/x11.h"
+#include "platform/system/clock.h"
 
 namespace orvin::platform {
 namespace {

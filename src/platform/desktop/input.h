@@ -6,7 +6,7 @@
 #include <functional>
 #include <set>
 
-#include "platform/events.h"
+#include "platform/display/events.h"
 
 class QDropEvent;
 class QInputEvent;

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/clock.h"
+#include "platform/system/clock.h"
 
 // Last, because its macros break Qt's headers.
 #include <X11/XKBlib.h>

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 #include "look/fonts/font_cache.h"
 #include "look/icons.h"
 #include "look/zoom.h"
-#include "windowing/panels/scrollbar.h"
+#include "windowing/panels/scrollbar/scrollbar.h"
 #include "windowing/system.h"
 
 namespace orvin {

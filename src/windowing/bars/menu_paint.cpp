@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 #include "look/applied.h"
 #include "look/icons.h"
 #include "windowing/bars/menu.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 #include "look/fonts/font_names.h"
 #include "look/zoom.h"
 #include "windowing/bars/menu.h"
 #include "windowing/modal.h"
-#include "windowing/panels/help_bar.h"
+#include "windowing/panels/strips/help_bar.h"
 #include "windowing/panels/window_factories.h"
 #include "windowing/system.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 #include "windowing/control_options.h"
 
 // Popup menus. Each shows an ended menu list in a small modal window, until an item is picked, Esc is pressed or

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/number_text.h"
 #include "core/numbers.h"
+#include "core/text/number_text.h"
 #include "look/applied.h"
 #include "look/icons.h"
 #include "look/zoom.h"

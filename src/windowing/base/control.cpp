@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "core/system/main_loop.h"
 #include "core/system/shell.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/settings.h"
 #include "windowing/base/control_picture.h"
 #include "windowing/system.h"

@@ -1,5 +1,5 @@
 // A control's popup menu.
-#include "core/text.h"
+#include "core/text/text.h"
 #include "windowing/control.h"
 #include "windowing/hooks.h"
 #include "windowing/system.h"

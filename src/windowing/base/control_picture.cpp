@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "core/number_text.h"
 #include "core/system/main_loop.h"
 #include "core/system/timers.h"
-#include "core/text.h"
+#include "core/text/number_text.h"
+#include "core/text/text.h"
 #include "imaging/access.h"
 #include "imaging/codecs/image_io.h"
 #include "look/zoom.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/events.h"
+#include "platform/display/events.h"
 #include "windowing/keys.h"
 
 namespace orvin {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/codepage.h"
 #include "core/numbers.h"
 #include "core/system/idle.h"
+#include "core/text/codepage.h"
 #include "windowing/system.h"
 #include "windowing/system/system_timer.h"
 

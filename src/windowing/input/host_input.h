@@ -3,7 +3,7 @@
 #include <optional>
 #include <set>
 
-#include "platform/events.h"
+#include "platform/display/events.h"
 #include "windowing/input/action_queue.h"
 #include "windowing/input/fine_pointer.h"
 

@@ -6,9 +6,9 @@
 
 #include "core/numbers.h"
 #include "look/applied.h"
-#include "windowing/panels/help_bar.h"
-#include "windowing/panels/panel_layout.h"
-#include "windowing/panels/scrollbar.h"
+#include "windowing/panels/layout/panel_layout.h"
+#include "windowing/panels/scrollbar/scrollbar.h"
+#include "windowing/panels/strips/help_bar.h"
 #include "windowing/system.h"
 
 namespace orvin {

@@ -3,16 +3,16 @@
 #include <initializer_list>
 
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "windowing/bars/menu.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/hooks.h"
-#include "windowing/panels/columns.h"
-#include "windowing/panels/head.h"
-#include "windowing/panels/help_bar.h"
+#include "windowing/panels/layout/columns.h"
 #include "windowing/panels/scroll.h"
-#include "windowing/panels/scrollbar.h"
-#include "windowing/panels/status.h"
+#include "windowing/panels/scrollbar/scrollbar.h"
+#include "windowing/panels/strips/help_bar.h"
+#include "windowing/panels/strips/status.h"
+#include "windowing/panels/title_bar/head.h"
 #include "windowing/system.h"
 
 namespace orvin {

@@ -4,7 +4,7 @@
 
 #include "core/system/carried_texts.h"
 #include "core/system/program.h"
-#include "windowing/panels/head.h"
+#include "windowing/panels/title_bar/head.h"
 #include "windowing/system.h"
 
 namespace orvin {

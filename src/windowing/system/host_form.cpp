@@ -5,7 +5,7 @@
 
 #include "core/numbers.h"
 #include "core/system/program.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "look/applied.h"
 #include "windowing/control.h"
 #include "windowing/screen_metrics.h"

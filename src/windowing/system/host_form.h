@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/display/window.h"
 #include "platform/geometry.h"
-#include "platform/window.h"
 
 namespace orvin {
 

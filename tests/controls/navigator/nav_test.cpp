@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "controls/navigator/dialog_test_base.h"
-#include "platform/clipboard.h"
+#include "platform/display/clipboard.h"
 #include "support/file_size_limit.h"
 #include "windowing/panels/window_factories.h"
 

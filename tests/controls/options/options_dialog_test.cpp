@@ -8,7 +8,7 @@
 #include "look/applied.h"
 #include "look/cursors.h"
 #include "look/fonts/font_names.h"
-#include "platform/cursor.h"
+#include "platform/display/cursor.h"
 #include "windowing/panels/scroll.h"
 
 namespace orvin {

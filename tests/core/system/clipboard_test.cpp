@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "platform/clipboard.h"
+#include "platform/display/clipboard.h"
 #include "support/test_host.h"
 
 namespace orvin {

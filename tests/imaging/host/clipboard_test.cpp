@@ -4,7 +4,7 @@
 
 #include "imaging/access.h"
 #include "imaging/fill.h"
-#include "platform/clipboard.h"
+#include "platform/display/clipboard.h"
 #include "support/sample_images.h"
 #include "support/test_host.h"
 

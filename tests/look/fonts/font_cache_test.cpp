@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "core/codepage.h"
+#include "core/text/codepage.h"
 #include "imaging/fill.h"
 #include "look/pixel_map.h"
-#include "platform/fonts.h"
+#include "platform/display/fonts.h"
 #include "support/test_look.h"
 
 namespace orvin {

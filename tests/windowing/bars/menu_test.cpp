@@ -7,7 +7,7 @@
 #include "support/ui_driver.h"
 #include "windowing/modal.h"
 #include "windowing/paint_info.h"
-#include "windowing/panels/scrollbar.h"
+#include "windowing/panels/scrollbar/scrollbar.h"
 #include "windowing/panels/window_factories.h"
 
 namespace orvin {

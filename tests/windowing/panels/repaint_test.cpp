@@ -7,11 +7,11 @@
 #include "imaging/host_pixels.h"
 #include "support/sample_images.h"
 #include "windowing/bars/toolbar.h"
-#include "windowing/panels/columns.h"
-#include "windowing/panels/head.h"
+#include "windowing/panels/layout/columns.h"
 #include "windowing/panels/panel_fixture.h"
-#include "windowing/panels/status.h"
-#include "windowing/panels/title.h"
+#include "windowing/panels/strips/status.h"
+#include "windowing/panels/strips/title.h"
+#include "windowing/panels/title_bar/head.h"
 
 namespace orvin {
 namespace {

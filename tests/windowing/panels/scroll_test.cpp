@@ -5,13 +5,13 @@
 #include "windowing/bars/menu.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/modal.h"
-#include "windowing/panels/child_flow.h"
-#include "windowing/panels/columns.h"
-#include "windowing/panels/head.h"
-#include "windowing/panels/help_bar.h"
+#include "windowing/panels/layout/child_flow.h"
+#include "windowing/panels/layout/columns.h"
 #include "windowing/panels/panel_fixture.h"
-#include "windowing/panels/scrollbar.h"
-#include "windowing/panels/status.h"
+#include "windowing/panels/scrollbar/scrollbar.h"
+#include "windowing/panels/strips/help_bar.h"
+#include "windowing/panels/strips/status.h"
+#include "windowing/panels/title_bar/head.h"
 
 namespace orvin {
 namespace {

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "look/applied.h"
-#include "windowing/panels/help_bar.h"
 #include "windowing/panels/panel_fixture.h"
-#include "windowing/panels/status.h"
-#include "windowing/panels/title.h"
+#include "windowing/panels/strips/help_bar.h"
+#include "windowing/panels/strips/status.h"
+#include "windowing/panels/strips/title.h"
 
 namespace orvin {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "core/tstr8.h"
 #include "imaging/image.h"
 
 // Bitmap files.

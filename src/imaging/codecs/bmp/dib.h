@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "core/bytes.h"
-#include "core/tstr8.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "imaging/pixel.h"
 #include "platform/geometry.h"
 

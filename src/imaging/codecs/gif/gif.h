@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/bytes.h"
 #include "core/color.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "core/tstr8.h"
 #include "imaging/codecs/common/transparency_as.h"
 #include "imaging/image.h"
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/tracking.h"
-#include "core/tstr8.h"
 #include "platform/geometry.h"
 
 // The LZW coding of GIF89a (its appendix F). A code stream is one byte for the minimum code size, then the codes,

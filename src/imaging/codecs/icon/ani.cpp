@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/numbers.h"
-#include "core/text.h"
+#include "core/text/text.h"
 #include "imaging/codecs/common/decoded.h"
 #include "imaging/codecs/icon/ico.h"
 #include "imaging/copy.h"

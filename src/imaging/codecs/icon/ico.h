@@ -4,9 +4,9 @@
 #include <functional>
 #include <string_view>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "core/tstr8.h"
 #include "imaging/codecs/common/transparency_as.h"
 #include "imaging/image.h"
 

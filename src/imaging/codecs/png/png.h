@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
 #include "core/color.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "core/tstr8.h"
 #include "imaging/image.h"
 
 // PNG (ISO/IEC 15948) at 8 bits a sample, without interlacing.

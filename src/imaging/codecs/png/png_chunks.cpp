@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/encoding/crc32.h"
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 #include "imaging/feather.h"
 
 namespace orvin {

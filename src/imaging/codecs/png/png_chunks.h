@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
-#include "core/text.h"
-#include "core/tstr8.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
+#include "core/text/text.h"
 #include "imaging/codecs/png/png.h"
 
 // The container of a PNG file: its signature, its chunks and the texts in them.

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "core/bytes.h"
+#include "core/containers/bytes.h"
 
 // PNG's five row filters. Each stores a byte as its difference from a guess, made from the same sample of the pixels
 // to the left, above and above left.

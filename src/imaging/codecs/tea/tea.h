@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/bytes.h"
 #include "core/color.h"
+#include "core/containers/bytes.h"
+#include "core/containers/tstr8.h"
 #include "core/status.h"
-#include "core/tstr8.h"
 #include "imaging/image.h"
 
 // TEA, the library's own picture format: a short header, then runs of red, green, blue and a count, which fill the
