@@ -5,8 +5,8 @@
 #include <string>
 
 #include "imaging/codecs/image_io.h"
-#include "support/corpus.h"
-#include "support/judges.h"
+#include "support/checks/judges.h"
+#include "support/samples/corpus.h"
 
 namespace orvin {
 namespace {

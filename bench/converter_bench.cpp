@@ -4,9 +4,9 @@
 
 #include "app/window/display.h"
 #include "core/files/files.h"
-#include "support/converter_driver.h"
-#include "support/judges.h"
-#include "support/sample_images.h"
+#include "support/checks/judges.h"
+#include "support/drivers/converter_driver.h"
+#include "support/samples/sample_images.h"
 
 namespace orvin {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "imaging/fill.h"
-#include "support/test_engine.h"
-#include "support/test_look.h"
+#include "support/worlds/test_engine.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

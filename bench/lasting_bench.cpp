@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "support/converter_driver.h"
-#include "support/lasting_use.h"
+#include "support/drivers/converter_driver.h"
+#include "support/drivers/lasting_use.h"
 
 namespace orvin {
 namespace {

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "support/ui_driver.h"
+#include "support/drivers/ui_driver.h"
 #include "windowing/bars/menu.h"
 #include "windowing/panels/window_factories.h"
 

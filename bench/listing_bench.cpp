@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "look/places/listing.h"
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 namespace {

@@ -5,7 +5,7 @@
 #include "look/applied.h"
 #include "look/fonts/font_cache.h"
 #include "look/painter.h"
-#include "support/test_look.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "controls/dialogs/file_dialogs.h"
-#include "support/ui_driver.h"
+#include "support/drivers/ui_driver.h"
 
 namespace orvin {
 namespace {

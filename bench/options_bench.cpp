@@ -10,7 +10,7 @@
 #include "controls/options/options_dialog.h"
 #include "look/applied.h"
 #include "look/settings.h"
-#include "support/ui_driver.h"
+#include "support/drivers/ui_driver.h"
 #include "windowing/panels/window_factories.h"
 #include "windowing/system.h"
 

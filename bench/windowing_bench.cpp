@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "look/applied.h"
-#include "support/converter_driver.h"
-#include "support/ui_driver.h"
+#include "support/drivers/converter_driver.h"
+#include "support/drivers/ui_driver.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/control_canvas.h"
 #include "windowing/modal.h"

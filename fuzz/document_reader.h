@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/test_engine.h"
-#include "support/test_look.h"
+#include "support/worlds/test_engine.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 

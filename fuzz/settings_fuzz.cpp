@@ -4,7 +4,7 @@
 
 #include "look/schemes.h"
 #include "look/settings.h"
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace orvin;

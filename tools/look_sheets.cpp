@@ -16,7 +16,7 @@
 #include "look/frames.h"
 #include "look/icons.h"
 #include "look/painter.h"
-#include "support/test_look.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

@@ -3,9 +3,9 @@
 #include "core/system/folders.h"
 #include "imaging/host/clipboard.h"
 #include "look/applied.h"
-#include "support/file_size_limit.h"
-#include "support/killed_writer.h"
-#include "support/read_only_folder.h"
+#include "support/files/file_size_limit.h"
+#include "support/files/killed_writer.h"
+#include "support/files/read_only_folder.h"
 
 namespace orvin {
 namespace {

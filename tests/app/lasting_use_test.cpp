@@ -1,11 +1,11 @@
 // Conversions and dialogs, over and over, leave the program holding what it held.
-#include "support/lasting_use.h"
+#include "support/drivers/lasting_use.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "support/live_objects.h"
+#include "support/checks/live_objects.h"
 
 namespace orvin {
 namespace {

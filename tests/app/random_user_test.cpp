@@ -4,7 +4,7 @@
 //     ORVIN_RANDOM_USER_SEEDS=50 ORVIN_RANDOM_USER_ACTIONS=20000 ORVIN_RANDOM_USER_FIRST_SEED=1000 app_tests
 //         --gtest_filter='random_user.*'
 // and to replay one seed action by action, ORVIN_RANDOM_USER_TRACE=1 with that seed first and one seed.
-#include "support/random_user.h"
+#include "support/drivers/random_user.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "support/converter_driver.h"
-#include "support/live_objects.h"
-#include "support/read_only_folder.h"
+#include "support/checks/live_objects.h"
+#include "support/drivers/converter_driver.h"
+#include "support/files/read_only_folder.h"
 
 namespace orvin {
 namespace {

@@ -9,8 +9,8 @@
 #include "imaging/feather.h"
 #include "imaging/fill.h"
 #include "imaging/measure.h"
-#include "support/judges.h"
-#include "support/sample_images.h"
+#include "support/checks/judges.h"
+#include "support/samples/sample_images.h"
 
 namespace orvin {
 namespace {

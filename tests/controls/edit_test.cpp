@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/system/clipboard.h"
-#include "support/ui_driver.h"
+#include "support/drivers/ui_driver.h"
 #include "windowing/panels/window_factories.h"
 
 namespace orvin {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/counters.h"
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 namespace {

@@ -2,8 +2,8 @@
 #include "core/system/clipboard.h"
 #include "imaging/fill.h"
 #include "imaging/host/clipboard.h"
-#include "support/test_engine.h"
-#include "support/test_look.h"
+#include "support/worlds/test_engine.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "duzareze/directives/directive.h"
-#include "support/test_engine.h"
-#include "support/test_look.h"
+#include "support/worlds/test_engine.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

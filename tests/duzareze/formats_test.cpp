@@ -5,9 +5,9 @@
 #include "core/text/codepage.h"
 #include "core/text/text.h"
 #include "duzareze/formats/rtf.h"
-#include "support/corpus.h"
-#include "support/test_engine.h"
-#include "support/test_look.h"
+#include "support/samples/corpus.h"
+#include "support/worlds/test_engine.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

@@ -1,8 +1,8 @@
 #include <random>
 
 #include "duzareze/layout/view.h"
-#include "support/test_engine.h"
-#include "support/test_look.h"
+#include "support/worlds/test_engine.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/system/idle.h"
 #include "duzareze/layout/view.h"
-#include "support/test_engine.h"
-#include "support/test_look.h"
+#include "support/worlds/test_engine.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

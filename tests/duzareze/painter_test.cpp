@@ -1,7 +1,7 @@
 #include "duzareze/layout/view.h"
 #include "imaging/fill.h"
-#include "support/test_engine.h"
-#include "support/test_look.h"
+#include "support/worlds/test_engine.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

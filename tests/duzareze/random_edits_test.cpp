@@ -1,8 +1,8 @@
 // Long runs of random edits, checked against what must hold whatever they were.
 #include <random>
 
-#include "support/test_engine.h"
-#include "support/test_look.h"
+#include "support/worlds/test_engine.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

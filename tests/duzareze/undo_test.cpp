@@ -4,8 +4,8 @@
 #include "core/counters.h"
 #include "core/system/folders.h"
 #include "duzareze/undo/undo_record.h"
-#include "support/test_engine.h"
-#include "support/test_look.h"
+#include "support/worlds/test_engine.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

@@ -8,8 +8,8 @@
 #include "end_to_end/user.h"
 #include "imaging/access.h"
 #include "imaging/measure.h"
-#include "support/judges.h"
-#include "support/sample_images.h"
+#include "support/checks/judges.h"
+#include "support/samples/sample_images.h"
 
 namespace orvin {
 namespace {

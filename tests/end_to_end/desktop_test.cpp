@@ -12,8 +12,8 @@
 #include "platform/display/screen.h"
 #include "platform/display/window.h"
 #include "platform/system/clock.h"
-#include "support/printers.h"
-#include "support/x_session.h"
+#include "support/checks/printers.h"
+#include "support/worlds/x_session.h"
 
 namespace orvin::platform {
 namespace {

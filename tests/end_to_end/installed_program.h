@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temporary_folder.h"
+#include "support/files/temporary_folder.h"
 
 namespace orvin {
 

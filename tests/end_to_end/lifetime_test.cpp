@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "end_to_end/installed_program.h"
-#include "support/x_session.h"
+#include "support/worlds/x_session.h"
 
 namespace orvin {
 namespace {

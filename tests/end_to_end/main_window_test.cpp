@@ -11,8 +11,8 @@
 #include "core/text/text.h"
 #include "end_to_end/installed_program.h"
 #include "platform/geometry.h"
-#include "support/printers.h"
-#include "support/x_session.h"
+#include "support/checks/printers.h"
+#include "support/worlds/x_session.h"
 
 namespace orvin {
 namespace {

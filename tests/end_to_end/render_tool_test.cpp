@@ -9,12 +9,12 @@
 
 #include "app/render.h"
 #include "core/files/files.h"
-#include "support/judges.h"
-#include "support/killed_writer.h"
-#include "support/printers.h"
-#include "support/sample_images.h"
-#include "support/temporary_folder.h"
-#include "support/x_session.h"
+#include "support/checks/judges.h"
+#include "support/checks/printers.h"
+#include "support/files/killed_writer.h"
+#include "support/files/temporary_folder.h"
+#include "support/samples/sample_images.h"
+#include "support/worlds/x_session.h"
 
 namespace orvin {
 namespace {

@@ -18,9 +18,9 @@
 #include "imaging/host/screen.h"
 #include "imaging/host_pixels.h"
 #include "platform/desktop/uri.h"
-#include "support/converter_driver.h"
-#include "support/judges.h"
-#include "support/x_session.h"
+#include "support/checks/judges.h"
+#include "support/drivers/converter_driver.h"
+#include "support/worlds/x_session.h"
 
 namespace orvin {
 namespace {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "imaging/access.h"
-#include "support/sample_images.h"
+#include "support/samples/sample_images.h"
 
 namespace orvin {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "imaging/access.h"
 #include "imaging/copy.h"
-#include "support/sample_images.h"
+#include "support/samples/sample_images.h"
 
 namespace orvin {
 namespace {

@@ -8,7 +8,7 @@
 #include "imaging/alpha.h"
 #include "imaging/effects/ramp.h"
 #include "imaging/fill.h"
-#include "support/sample_images.h"
+#include "support/samples/sample_images.h"
 
 namespace orvin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/sample_images.h"
+#include "support/samples/sample_images.h"
 
 namespace orvin {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "imaging/access.h"
 #include "imaging/fill.h"
-#include "support/sample_images.h"
+#include "support/samples/sample_images.h"
 
 namespace orvin {
 namespace {

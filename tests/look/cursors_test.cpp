@@ -12,7 +12,7 @@
 #include "imaging/codecs/png/png.h"
 #include "look/artwork.h"
 #include "platform/display/cursor.h"
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 namespace {

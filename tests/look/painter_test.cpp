@@ -7,8 +7,8 @@
 #include "imaging/codecs/tea/tea.h"
 #include "imaging/fill.h"
 #include "look/pixel_map.h"
-#include "support/sample_images.h"
-#include "support/test_look.h"
+#include "support/samples/sample_images.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

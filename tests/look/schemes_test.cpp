@@ -9,7 +9,7 @@
 #include "core/system/folders.h"
 #include "look/pixel_map.h"
 #include "look/settings.h"
-#include "support/test_look.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

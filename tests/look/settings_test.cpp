@@ -17,10 +17,10 @@
 #include "look/startup.h"
 #include "look/zoom.h"
 #include "platform/display/window.h"
-#include "support/file_size_limit.h"
-#include "support/killed_writer.h"
-#include "support/read_only_folder.h"
-#include "support/test_look.h"
+#include "support/files/file_size_limit.h"
+#include "support/files/killed_writer.h"
+#include "support/files/read_only_folder.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

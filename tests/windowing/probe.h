@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/ui_driver.h"
+#include "support/drivers/ui_driver.h"
 #include "windowing/control.h"
 
 namespace orvin {

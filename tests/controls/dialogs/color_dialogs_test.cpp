@@ -9,7 +9,7 @@
 #include "controls/colors/color_matrix.h"
 #include "controls/colors/color_setter.h"
 #include "core/files/files.h"
-#include "support/file_size_limit.h"
+#include "support/files/file_size_limit.h"
 #include "windowing/panels/panel_fixture.h"
 #include "windowing/system.h"
 

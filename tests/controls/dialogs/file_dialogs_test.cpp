@@ -9,7 +9,7 @@
 #include "core/files/memory_files.h"
 #include "imaging/host/clipboard.h"
 #include "look/places/places.h"
-#include "support/file_size_limit.h"
+#include "support/files/file_size_limit.h"
 
 namespace orvin {
 namespace {

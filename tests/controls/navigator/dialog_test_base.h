@@ -13,7 +13,7 @@
 #include "core/system/folders.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/fill.h"
-#include "support/ui_driver.h"
+#include "support/drivers/ui_driver.h"
 #include "windowing/bars/menu.h"
 
 namespace orvin {

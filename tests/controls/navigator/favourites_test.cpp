@@ -8,8 +8,8 @@
 #include "core/files/files.h"
 #include "core/files/paths.h"
 #include "core/system/folders.h"
-#include "support/file_size_limit.h"
-#include "support/test_host.h"
+#include "support/files/file_size_limit.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "controls/navigator/dialog_test_base.h"
 #include "platform/display/clipboard.h"
-#include "support/file_size_limit.h"
+#include "support/files/file_size_limit.h"
 #include "windowing/panels/window_factories.h"
 
 namespace orvin {

@@ -5,7 +5,7 @@
 #include "controls/edit.h"
 #include "controls/options/options_fixture.h"
 #include "core/system/clipboard.h"
-#include "support/file_size_limit.h"
+#include "support/files/file_size_limit.h"
 
 namespace orvin {
 namespace {

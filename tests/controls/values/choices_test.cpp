@@ -6,7 +6,7 @@
 #include "controls/values/tick.h"
 #include "look/applied.h"
 #include "look/settings.h"
-#include "support/ui_driver.h"
+#include "support/drivers/ui_driver.h"
 #include "windowing/panels/window_factories.h"
 
 namespace orvin {

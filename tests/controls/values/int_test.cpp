@@ -5,7 +5,7 @@
 #include "controls/values/value_text.h"
 #include "core/numbers.h"
 #include "look/settings.h"
-#include "support/ui_driver.h"
+#include "support/drivers/ui_driver.h"
 #include "windowing/panels/window_factories.h"
 
 namespace orvin {

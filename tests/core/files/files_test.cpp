@@ -9,9 +9,9 @@
 
 #include "core/encoding/compression.h"
 #include "core/files/memory_files.h"
-#include "support/file_size_limit.h"
-#include "support/temporary_folder.h"
-#include "support/test_host.h"
+#include "support/files/file_size_limit.h"
+#include "support/files/temporary_folder.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/files/file_types.h"
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/files/files.h"
 #include "core/system/hooks.h"
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "core/files/files.h"
 #include "core/system/shell.h"
-#include "support/read_only_folder.h"
-#include "support/test_host.h"
+#include "support/files/read_only_folder.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 namespace {

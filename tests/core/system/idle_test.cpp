@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/system/hooks.h"
 #include "core/system/shell.h"
 #include "core/system/timers.h"
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 namespace {

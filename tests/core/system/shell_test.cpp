@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "core/files/files.h"
-#include "support/temporary_folder.h"
-#include "support/test_host.h"
-#include "support/x_session.h"
+#include "support/files/temporary_folder.h"
+#include "support/worlds/test_host.h"
+#include "support/worlds/x_session.h"
 
 namespace orvin {
 namespace {

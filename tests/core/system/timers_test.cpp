@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/tracking.h"
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 namespace {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <locale>
 
-#include "support/temporary_folder.h"
-#include "support/x_session.h"
+#include "support/files/temporary_folder.h"
+#include "support/worlds/x_session.h"
 
 namespace orvin {
 namespace {

@@ -9,10 +9,10 @@
 #include "imaging/codecs/common/transparency_as.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/copy.h"
-#include "support/corpus.h"
-#include "support/judges.h"
-#include "support/printers.h"
-#include "support/sample_images.h"
+#include "support/checks/judges.h"
+#include "support/checks/printers.h"
+#include "support/samples/corpus.h"
+#include "support/samples/sample_images.h"
 
 namespace orvin {
 

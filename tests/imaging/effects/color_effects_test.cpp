@@ -6,7 +6,7 @@
 
 #include "core/counters.h"
 #include "imaging/access.h"
-#include "support/sample_images.h"
+#include "support/samples/sample_images.h"
 
 namespace orvin {
 namespace {

@@ -5,8 +5,8 @@
 #include "imaging/access.h"
 #include "imaging/fill.h"
 #include "platform/display/clipboard.h"
-#include "support/sample_images.h"
-#include "support/test_host.h"
+#include "support/samples/sample_images.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 namespace {

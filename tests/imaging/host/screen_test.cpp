@@ -5,7 +5,7 @@
 #include "imaging/access.h"
 #include "imaging/fill.h"
 #include "imaging/host_pixels.h"
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 namespace {

@@ -6,7 +6,7 @@
 #include "imaging/fill.h"
 #include "look/pixel_map.h"
 #include "platform/display/fonts.h"
-#include "support/test_look.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

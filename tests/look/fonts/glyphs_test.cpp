@@ -4,8 +4,8 @@
 #include "look/fonts/glyph_runs.h"
 #include "look/fonts/text_runs.h"
 #include "look/pixel_map.h"
-#include "support/sample_images.h"
-#include "support/test_look.h"
+#include "support/samples/sample_images.h"
+#include "support/worlds/test_look.h"
 
 namespace orvin {
 namespace {

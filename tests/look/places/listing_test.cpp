@@ -9,7 +9,7 @@
 #include "core/system/folders.h"
 #include "look/places/custom_icons.h"
 #include "look/places/places.h"
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 namespace {

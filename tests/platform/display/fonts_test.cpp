@@ -6,7 +6,7 @@
 #include <climits>
 #include <set>
 
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin::platform {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "platform/display/cursor.h"
 #include "platform/display/screen.h"
-#include "support/printers.h"
-#include "support/test_host.h"
+#include "support/checks/printers.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin::platform {
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "platform/desktop/uri.h"
-#include "support/temporary_folder.h"
-#include "support/x_session.h"
+#include "support/files/temporary_folder.h"
+#include "support/worlds/x_session.h"
 
 namespace orvin::platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "look/settings.h"
 #include "sample_lists.h"
-#include "support/ui_driver.h"
+#include "support/drivers/ui_driver.h"
 #include "windowing/modal.h"
 #include "windowing/paint_info.h"
 #include "windowing/panels/scrollbar/scrollbar.h"

@@ -4,7 +4,7 @@
 
 #include "look/fonts/font_names.h"
 #include "sample_lists.h"
-#include "support/ui_driver.h"
+#include "support/drivers/ui_driver.h"
 #include "windowing/bars/menu.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/panels/window_factories.h"

@@ -9,7 +9,7 @@
 #include "core/system/shell.h"
 #include "look/applied.h"
 #include "look/icons.h"
-#include "support/ui_driver.h"
+#include "support/drivers/ui_driver.h"
 #include "windowing/bars/toolbar_arrangement.h"
 #include "windowing/hooks.h"
 #include "windowing/modal.h"

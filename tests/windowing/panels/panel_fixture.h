@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "support/ui_driver.h"
+#include "support/drivers/ui_driver.h"
 #include "windowing/panels/window_factories.h"
 #include "windowing/program.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "imaging/host_pixels.h"
-#include "support/sample_images.h"
+#include "support/samples/sample_images.h"
 #include "windowing/bars/toolbar.h"
 #include "windowing/panels/layout/columns.h"
 #include "windowing/panels/panel_fixture.h"

@@ -1,7 +1,7 @@
 #include "imaging/host_pixels.h"
 #include "look/applied.h"
 #include "look/settings.h"
-#include "support/sample_images.h"
+#include "support/samples/sample_images.h"
 #include "windowing/probe.h"
 #include "windowing/system/mask8.h"
 

@@ -1,4 +1,4 @@
-#include "support/ui_driver.h"
+#include "support/drivers/ui_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "look/applied.h"
 #include "look/settings.h"
 #include "look/startup.h"
-#include "support/fiber.h"
+#include "support/drivers/fiber.h"
 #include "windowing/bars/popups.h"
 #include "windowing/hooks.h"
 

@@ -1,4 +1,4 @@
-#include "support/printers.h"
+#include "support/checks/printers.h"
 
 namespace orvin {
 

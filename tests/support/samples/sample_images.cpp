@@ -1,4 +1,4 @@
-#include "support/sample_images.h"
+#include "support/samples/sample_images.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "support/corpus.h"
+#include "support/samples/corpus.h"
 
 #include <algorithm>
 #include <cstdlib>

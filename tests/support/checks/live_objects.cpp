@@ -1,4 +1,4 @@
-#include "support/live_objects.h"
+#include "support/checks/live_objects.h"
 
 #include "core/tracking.h"
 

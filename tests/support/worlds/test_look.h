@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 
 namespace orvin {
 

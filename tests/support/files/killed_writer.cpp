@@ -1,4 +1,4 @@
-#include "support/killed_writer.h"
+#include "support/files/killed_writer.h"
 
 #include <fcntl.h>
 #include <sys/inotify.h>

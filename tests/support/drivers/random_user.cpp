@@ -1,4 +1,4 @@
-#include "support/random_user.h"
+#include "support/drivers/random_user.h"
 
 #include <algorithm>
 #include <array>
@@ -13,8 +13,8 @@
 #include "core/text/codepage.h"
 #include "imaging/codecs/image_io.h"
 #include "imaging/host/clipboard.h"
-#include "support/judges.h"
-#include "support/sample_images.h"
+#include "support/checks/judges.h"
+#include "support/samples/sample_images.h"
 #include "windowing/keys.h"
 
 namespace orvin {

@@ -1,4 +1,4 @@
-#include "support/converter_driver.h"
+#include "support/drivers/converter_driver.h"
 
 #include <stdexcept>
 

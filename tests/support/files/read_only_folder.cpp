@@ -1,4 +1,4 @@
-#include "support/read_only_folder.h"
+#include "support/files/read_only_folder.h"
 
 #include <fcntl.h>
 #include <sched.h>

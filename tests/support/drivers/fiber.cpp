@@ -1,4 +1,4 @@
-#include "support/fiber.h"
+#include "support/drivers/fiber.h"
 
 #include <utility>
 

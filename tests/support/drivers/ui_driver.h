@@ -11,7 +11,7 @@
 
 #include "core/color.h"
 #include "core/system/main_loop.h"
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 #include "windowing/system.h"
 
 namespace orvin {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/repeater.h"
-#include "support/ui_driver.h"
+#include "support/drivers/ui_driver.h"
 
 namespace orvin {
 

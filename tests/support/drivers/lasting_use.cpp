@@ -1,4 +1,4 @@
-#include "support/lasting_use.h"
+#include "support/drivers/lasting_use.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "support/x_session.h"
+#include "support/worlds/x_session.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

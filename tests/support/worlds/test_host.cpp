@@ -1,4 +1,4 @@
-#include "support/test_host.h"
+#include "support/worlds/test_host.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +15,7 @@
 #include "core/system/shell.h"
 #include "core/system/timers.h"
 #include "platform/substitutes.h"
-#include "support/temporary_folder.h"
+#include "support/files/temporary_folder.h"
 
 namespace orvin {
 namespace {

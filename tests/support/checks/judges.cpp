@@ -1,4 +1,4 @@
-#include "support/judges.h"
+#include "support/checks/judges.h"
 
 #include <gif_lib.h>
 #include <png.h>

@@ -1,4 +1,4 @@
-#include "support/test_look.h"
+#include "support/worlds/test_look.h"
 
 #include "look/applied.h"
 #include "look/settings.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/converter_driver.h"
+#include "support/drivers/converter_driver.h"
 
 namespace orvin {
 

@@ -1,4 +1,4 @@
-#include "support/test_engine.h"
+#include "support/worlds/test_engine.h"
 
 #include <random>
 

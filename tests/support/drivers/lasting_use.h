@@ -1,7 +1,7 @@
 // The same few things done over and over, after which the program should hold what it held before.
 #pragma once
 
-#include "support/converter_driver.h"
+#include "support/drivers/converter_driver.h"
 
 namespace orvin {
 
