@@ -1,12 +1,12 @@
 #include "app/window/menus.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
 #include "app/command_names.h"
 #include "app/document.h"
 #include "app/preferences.h"
+#include "core/containers/tables.h"
 #include "imaging/host/clipboard.h"
 #include "windowing/menu_list.h"
 #include "windowing/panels/tick_icons.h"
@@ -58,7 +58,7 @@ constexpr auto settings_menu_links = std::to_array({command_names::preview, comm
 void add_links(tstr8& list, const link_settings& links) {
   menulistaddtitle(list, "Toolbar Links - Show / Hide", "Toolbar links");
   for (const std::string_view command : settings_menu_links) {
-    const optional_link& link = *std::ranges::find(optional_links, command, &optional_link::command);
+    const optional_link& link = *find_row(optional_links, &optional_link::command, command);
     const std::string caption = "Show \"" + std::string(link.caption) + "\" link";
     menulistaddrow(list, {caption, menutickicon(links.*link.shown), link.key, "Ticked: " + caption + " on toolbar"});
   }

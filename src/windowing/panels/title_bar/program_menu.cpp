@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/containers/tables.h"
 #include "core/system/directives.h"
 #include "core/text/text.h"
 #include "look/applied.h"
@@ -93,8 +94,7 @@ void fill_program_menu(menu_request& menu, const tbasicsystem& system) {
 }
 
 bool run_program_command(std::string_view command, tbasicsystem& system) {
-  const auto* const found = std::ranges::find(program_commands, command, &program_command::name);
-  if (found != program_commands.end()) {
+  if (const program_command* found = find_row(program_commands, &program_command::name, command)) {
     found->run(system);
   } else if (std::ranges::count(directive_commands, command) > 0) {
     runshelldirective(command);
